@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "Coefficients.h"
+
+namespace zandrix {
+
+// A coefficient field as the request sees it: a text that can be read and replaced.
+// Replacing it with a different text is what notifies the window of a change.
+class CoefficientField {
+ public:
+  virtual ~CoefficientField() = default;
+  virtual std::string Text() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+};
+
+// The reading half of a solve request. Every empty field (no characters at all) is first
+// set to "0", in order; then the fields are read with ReadNumber under the process-wide
+// separator, the first field into the highest index (fields.size() - 1) down to index 0,
+// stopping at the first field that does not read. Returns whether all fields read.
+bool ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
+                      Coefficients& set);
+
+}  // namespace zandrix

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "Coefficients.h"
+
+namespace zandrix {
+
+// The number part of one term: empty for a coefficient of exactly 1 at power 1 or more,
+// otherwise the formatted coefficient followed by one blank.
+std::string TermText(long double coefficient, int power, int digits);
+
+// The line that restates an equation of the given degree (2 or 3), e.g. "x^2 - 3 x + 2 = 0",
+// formatted with `digits` significant digits and the process-wide decimal separator.
+std::string EquationText(int degree, const Coefficients& set, int digits);
+
+}  // namespace zandrix

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zandrix {
+
+// Brings a requested count of significant digits into 2..18.
+int ClampPrecision(int digits);
+
+// The longest text FormatNumber can produce: sign, 18 digits, separator, "E-", 4 digits.
+inline constexpr std::size_t kMaxNumberText = 26;
+
+// General format with `digits` significant digits (clamped into 2..18): "0" for zero and
+// subnormal values, "INF"/"-INF", "NAN", otherwise fixed or scientific layout with the
+// given decimal separator and no grouping. Writes at most kMaxNumberText characters to
+// `out` and returns the count. Never depends on the process locale.
+std::size_t FormatNumberTo(char* out, long double value, int digits, char decimalSeparator);
+
+// The same as a string, under the process-wide decimal separator.
+std::string FormatNumber(long double value, int digits);
+
+// The magnitude of a finite, normal, nonzero value as exactly 18 significant decimal
+// digits, rounded to nearest with ties to even: |value| = 0.d1...d18 x 10^exponent.
+struct Decimal18 {
+  char digits[18];  // '0'..'9', digits[0] != '0'
+  int exponent;
+};
+Decimal18 ToDecimal18(long double value);
+
+}  // namespace zandrix
