@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "Fault.h"
+#include "Precision.h"
+#include "Transcript.h"
+
+namespace zandrix::cli {
+
+enum class Outcome { Solved, InputError, Fault };
+
+struct RunResult {
+  Outcome outcome;
+  Fault fault;  // set when outcome is Fault
+};
+
+// One request, as the window's OK would run it: 3 fields solve a degree-2 equation, 4 a
+// degree-3 one; an empty field counts as "0". The block goes to `transcript`.
+RunResult SolveFields(std::span<const std::string_view> fields, Transcript& transcript,
+                      const PrecisionSource& precision);
+
+}  // namespace zandrix::cli

@@ -1,0 +1,157 @@
+#include "Options.h"
+
+#include <limits>
+#include <optional>
+
+namespace zandrix::cli {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An optional sign and decimal digits, nothing else; huge values saturate (they clamp anyway).
+std::optional<long long> ParseInteger(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return std::nullopt;
+  long long value = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return std::nullopt;
+    if (value < std::numeric_limits<int>::max()) value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+int ClampDigits(long long digits) { return digits < 2 ? 2 : digits > 18 ? 18 : int(digits); }
+
+// Splits "--name=value" into its parts; other arguments have no inline value.
+struct Split {
+  std::string_view name;
+  std::optional<std::string_view> value;
+};
+Split SplitLongOption(std::string_view arg) {
+  if (arg.starts_with("--")) {
+    if (const std::size_t eq = arg.find('='); eq != std::string_view::npos)
+      return {arg.substr(0, eq), arg.substr(eq + 1)};
+  }
+  return {arg, std::nullopt};
+}
+
+// The separator in force decides which arguments are negative numbers, so it is settled
+// before any argument is classified, whatever the order of the options.
+char FinalDecimalSeparator(const std::vector<std::string_view>& args) {
+  char separator = '.';
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") break;
+    const Split split = SplitLongOption(args[i]);
+    if (split.name != "--decimal") continue;
+    std::optional<std::string_view> value = split.value;
+    if (!value && i + 1 < args.size()) value = args[++i];
+    if (value == "dot") separator = '.';
+    if (value == "comma") separator = ',';
+  }
+  return separator;
+}
+
+}  // namespace
+
+ParseResult ParseArguments(const std::vector<std::string_view>& args) {
+  ParseResult result;
+  Options& options = result.options;
+  const char separator = FinalDecimalSeparator(args);
+  bool optionsEnded = false;
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const bool looksLikeOption = arg.size() > 1 && arg[0] == '-' && !IsDigit(arg[1]) &&
+                                 arg[1] != separator;
+    if (optionsEnded || !looksLikeOption) {
+      options.coefficients.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+
+    Split split = SplitLongOption(arg);
+    std::string name(split.name);
+    if (name.starts_with("-p") && name.size() > 2 && name[1] == 'p') {  // -p5
+      split.value = arg.substr(2);
+      name = "-p";
+    }
+    auto takeValue = [&]() -> std::optional<std::string_view> {
+      if (split.value) return split.value;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+
+    if (name == "--help" || name == "-h") {
+      options.showHelp = true;
+    } else if (name == "--version") {
+      options.showVersion = true;
+    } else if (name == "-p" || name == "--precision") {
+      const auto value = takeValue();
+      if (!value) {
+        result.error = "option '" + name + "' needs a number of digits";
+        return result;
+      }
+      const auto digits = ParseInteger(*value);
+      if (!digits) {
+        result.error = "precision must be a whole number, not '" + std::string(*value) + "'";
+        return result;
+      }
+      options.precision = ClampDigits(*digits);
+    } else if (name == "--decimal") {
+      const auto value = takeValue();
+      if (value == "dot") {
+        options.decimalPoint = 0;
+      } else if (value == "comma") {
+        options.decimalPoint = 1;
+      } else {
+        result.error = "--decimal takes 'dot' or 'comma'";
+        return result;
+      }
+    } else if (name == "--language") {
+      const auto value = takeValue();
+      if (value == "en") {
+        options.language = 0;
+      } else if (value == "nl") {
+        options.language = 1;
+      } else {
+        result.error = "--language takes 'en' or 'nl'";
+        return result;
+      }
+    } else {
+      result.error = "unknown option '" + std::string(arg) + "'";
+      return result;
+    }
+  }
+
+  if (!options.showHelp && !options.showVersion && !options.coefficients.empty() &&
+      options.coefficients.size() != 3 && options.coefficients.size() != 4) {
+    result.error = "expected 3 or 4 coefficients, found " +
+                   std::to_string(options.coefficients.size());
+  }
+  return result;
+}
+
+std::string UsageText() {
+  return "Usage: zandrix-solve [OPTIONS] [--] [A B C | A B C D]\n"
+         "Solve a x^2 + b x + c = 0 (three coefficients) or a x^3 + b x^2 + c x + d = 0 (four).\n"
+         "An empty coefficient counts as 0. Without coefficients, equations are read from\n"
+         "standard input, one a line, fields separated by spaces or tabs; empty lines and lines\n"
+         "starting with '#' are skipped.\n"
+         "\n"
+         "Options:\n"
+         "  -p, --precision N     significant digits, 2 to 18 (default 4)\n"
+         "      --decimal dot|comma  decimal separator of input and output (default dot)\n"
+         "      --language en|nl  language of the result texts (default en)\n"
+         "  -h, --help            show this text and exit\n"
+         "      --version         show the version and exit\n"
+         "\n"
+         "A coefficient may start with '-'; '--' ends the options.\n"
+         "Exit status: 0 all equations solved, 1 at least one failed, 2 usage error.\n";
+}
+
+}  // namespace zandrix::cli

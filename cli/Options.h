@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandrix::cli {
+
+struct Options {
+  int precision = 4;       // already clamped into 2..18
+  int decimalPoint = 0;    // 0 dot, 1 comma, as the window's "Decimal point" group
+  int language = 0;        // 0 English, 1 Dutch
+  bool showHelp = false;
+  bool showVersion = false;
+  std::vector<std::string> coefficients;  // empty: read equations from standard input
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // non-empty: a usage error, in English
+};
+
+// Reads the command line (without the program name). An argument that starts with "-"
+// followed by a digit or the decimal separator is a coefficient, never an option; "--" ends
+// the options.
+ParseResult ParseArguments(const std::vector<std::string_view>& args);
+
+// The text of --help.
+std::string UsageText();
+
+}  // namespace zandrix::cli

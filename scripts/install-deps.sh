@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs, quietly, the Debian packages that the given purposes need and that are missing.
+# Purposes: build (compilers, CMake, Qt), test (GoogleTest, X server tools, locales),
+# fuzz (clang and its fuzzer runtime).
+set -euo pipefail
+
+declare -A wanted=()
+for purpose in "$@"; do
+  case "$purpose" in
+    build) pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation) ;;
+    test) pkgs=(libgtest-dev xvfb xauth xdotool xclip x11-utils locales-all) ;;
+    fuzz) pkgs=(clang libclang-rt-14-dev) ;;
+    *) echo "install-deps: unknown purpose '$purpose'" >&2; exit 2 ;;
+  esac
+  for p in "${pkgs[@]}"; do wanted[$p]=1; done
+done
+
+missing=()
+for p in "${!wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

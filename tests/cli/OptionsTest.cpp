@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Options.h"
+
+namespace {
+
+using zandrix::cli::ParseArguments;
+
+struct OptionCase {
+  const char* name;
+  std::vector<std::string_view> args;
+  int precision;
+  int decimalPoint;
+  int language;
+  std::vector<std::string> coefficients;
+};
+
+TEST(CliOptions, ReadsOptionsAndCoefficients) {
+  const OptionCase cases[] = {
+      {"defaults", {"1", "2", "3"}, 4, 0, 0, {"1", "2", "3"}},
+      {"negative numbers are coefficients", {"-1", "-2", "-3", "-4"}, 4, 0, 0, {"-1", "-2", "-3", "-4"}},
+      {"minus and separator is a coefficient", {"-.5", "1", "2"}, 4, 0, 0, {"-.5", "1", "2"}},
+      {"comma separator decides, option after", {"1", "-,5", "0", "--decimal", "comma"}, 4, 1, 0,
+       {"1", "-,5", "0"}},
+      {"precision forms", {"-p", "7", "1", "2", "3"}, 7, 0, 0, {"1", "2", "3"}},
+      {"attached precision", {"-p9", "1", "2", "3"}, 9, 0, 0, {"1", "2", "3"}},
+      {"long forms with =", {"--precision=12", "--language=nl", "--decimal=comma", "1", "2", "3"},
+       12, 1, 1, {"1", "2", "3"}},
+      {"precision below 2 counts as 2", {"--precision", "1", "1", "2", "3"}, 2, 0, 0, {"1", "2", "3"}},
+      {"precision above 18 counts as 18", {"-p", "99999999999999", "1", "2", "3"}, 18, 0, 0,
+       {"1", "2", "3"}},
+      {"negative precision value", {"-p", "-3", "1", "2", "3"}, 2, 0, 0, {"1", "2", "3"}},
+      {"double dash ends options", {"--", "-x", "--help", "3"}, 4, 0, 0, {"-x", "--help", "3"}},
+      {"empty arguments are fields", {"", "", ""}, 4, 0, 0, {"", "", ""}},
+      {"no coefficients reads standard input", {"--language", "nl"}, 4, 0, 1, {}},
+  };
+  for (const OptionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = ParseArguments(c.args);
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.precision, c.precision);
+    EXPECT_EQ(result.options.decimalPoint, c.decimalPoint);
+    EXPECT_EQ(result.options.language, c.language);
+    EXPECT_EQ(result.options.coefficients, c.coefficients);
+  }
+}
+
+TEST(CliOptions, RejectsBadUsage) {
+  const std::vector<std::vector<std::string_view>> cases = {
+      {"1", "2"},
+      {"1", "2", "3", "4", "5"},
+      {"--bogus", "1", "2", "3"},
+      {"-x"},
+      {"-p", "abc", "1", "2", "3"},
+      {"-p", "4.5", "1", "2", "3"},
+      {"-p"},
+      {"--decimal", "point", "1", "2", "3"},
+      {"--language", "de"},
+      {"-,5", "1", "2"},  // with a dot separator "-," is no number, so it is an option
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    EXPECT_NE(ParseArguments(args).error, "");
+  }
+}
+
+TEST(CliOptions, HelpAndVersionNeedNoCoefficients) {
+  EXPECT_TRUE(ParseArguments({"--help"}).options.showHelp);
+  EXPECT_TRUE(ParseArguments({"--version"}).options.showVersion);
+  EXPECT_EQ(ParseArguments({"--help", "1"}).error, "");
+}
+
+}  // namespace
