@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "Coefficients.h"
+#include "Fault.h"
+#include "Precision.h"
+#include "Transcript.h"
+
+namespace zandrix {
+
+// The classification sentence of a block; each names one message text.
+enum class RootKind : unsigned char {
+  None,  // the request faulted before it was classified
+  Identity,
+  FalseEquation,
+  OneRoot,
+  TwoComplex,
+  TwoIdentical,
+  TwoSeparate,
+  ThreeIdentical,
+  ThreeSeparate,
+  OneSeparateTwoIdentical,
+  OneRealTwoComplex,
+};
+
+// One root line: a prefix such as "x1 = " and a number, or for a conjugate pair
+// prefix, real part, " +/- i * ", imaginary part.
+struct RootLine {
+  std::string_view prefix;
+  long double value = 0;
+  long double imaginary = 0;
+  bool pair = false;
+};
+
+// What a solver found, with no text yet. The parts are those the block shows, in its order:
+// a fault keeps exactly the classification and root lines that came before the faulting
+// operation, so writing a Solution gives the same block as writing while computing.
+struct Solution {
+  int degree = 2;  // of the equation line
+  RootKind kind = RootKind::None;
+  std::array<RootLine, 3> roots{};
+  int rootCount = 0;
+  Fault fault = Fault::None;
+
+  void Add(std::string_view prefix, long double value) {
+    roots[static_cast<std::size_t>(rootCount++)] = {prefix, value, 0, false};
+  }
+  void AddPair(std::string_view prefix, long double re, long double im) {
+    roots[static_cast<std::size_t>(rootCount++)] = {prefix, re, im, true};
+  }
+};
+
+// The numerics of Quadratic and Cubic: every arithmetic fault is caught and recorded.
+Solution SolveQuadratic(const Coefficients& set);
+Solution SolveCubic(const Coefficients& set);
+
+// The message text of a classification in the language in force ("" for None).
+const std::string& ClassificationText(RootKind kind);
+
+// Appends the block of a solution: the equation line, the classification, the root lines
+// (each number at the precision read at that moment) and, only when nothing faulted, the
+// closing empty line.
+void WriteSolution(const Coefficients& set, const Solution& solution, Transcript& transcript,
+                   const PrecisionSource& precision);
+
+}  // namespace zandrix
