@@ -1,0 +1,193 @@
+#include "IniFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+namespace {
+
+using zandrix::ini::ReadValue;
+using zandrix::ini::WriteValue;
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+  std::string Write(const std::string& content, const char* name = "test.ini") const {
+    QFile file(QString::fromStdString(PathOf(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content.data(), static_cast<qint64>(content.size()));
+    return PathOf(name);
+  }
+
+  static std::string Contents(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+      return "<missing>";
+    return file.readAll().toStdString();
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(IniFileTest, ReadFindsValuesAsTheFileStatesThem) {
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* section;
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"plain", "[Font]\nName=Arial\n", "Font", "Name", "Arial"},
+      {"letter case of section and key", "[fONT]\nnAME=Arial\n", "Font", "Name", "Arial"},
+      {"blanks around = and at the ends", "[Font]\n  Name \t=  Times New Roman \t\n", "Font",
+       "Name", "Times New Roman"},
+      {"blanks inside the brackets", "[ Font ]\nName=Arial\n", "Font", "Name", "Arial"},
+      {"CRLF line ends", "[Font]\r\nName=Arial\r\nSize=10\r\n", "Font", "Name", "Arial"},
+      {"byte-order mark", "\xEF\xBB\xBF[Font]\nName=Arial\n", "Font", "Name", "Arial"},
+      {"no final line break", "[Font]\nName=Arial", "Font", "Name", "Arial"},
+      {"empty value is a value", "[Font]\nName=\n", "Font", "Name", ""},
+      {"= inside the value", "[Font]\nName=a=b\n", "Font", "Name", "a=b"},
+      {"UTF-8 text", "[Font]\nName=Ærial Ünicode\n", "Font", "Name", "Ærial Ünicode"},
+      {"key in another section", "[Options]\nName=X\n[Font]\nSize=10\n", "Font", "Name", "dflt"},
+      {"key before every section", "Name=X\n[Font]\nSize=10\n", "Font", "Name", "dflt"},
+      {"commented-out key", "[Font]\n;Name=X\n# Name=Y\n", "Font", "Name", "dflt"},
+      {"first of two keys", "[Font]\nName=A\nName=B\n", "Font", "Name", "A"},
+      {"first of two sections", "[Font]\nSize=9\n[Font]\nName=B\n", "Font", "Name", "dflt"},
+      {"missing section", "[Position]\nLeft=1\n", "Font", "Name", "dflt"},
+      {"unclosed bracket is no section", "[Font\nName=A\n", "Font", "Name", "dflt"},
+      {"empty file", "", "Font", "Name", "dflt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadValue(Write(c.content), c.section, c.key, "dflt"), c.expected);
+  }
+}
+
+TEST_F(IniFileTest, ReadOfMissingFileOrFolderGivesDefault) {
+  EXPECT_EQ(ReadValue(PathOf("none.ini"), "Font", "Name", "dflt"), "dflt");
+  EXPECT_EQ(ReadValue(dir_.path().toStdString(), "Font", "Name", "dflt"), "dflt");
+  EXPECT_EQ(ReadValue("", "Font", "Name", "dflt"), "dflt");
+}
+
+TEST_F(IniFileTest, ReadCutsLongValuesTo1023Characters) {
+  const std::string ascii(1500, 'a');
+  EXPECT_EQ(ReadValue(Write("[S]\nK=" + ascii + "\n"), "S", "K", ""), ascii.substr(0, 1023));
+
+  // Two bytes a character: the cut counts characters and keeps each one whole.
+  std::string accented;
+  for (int i = 0; i < 1100; ++i) accented += "\xC3\xA9";
+  const std::string read = ReadValue(Write("[S]\nK=" + accented + "\n"), "S", "K", "");
+  EXPECT_EQ(read, accented.substr(0, 2 * 1023));
+
+  const std::string exact(1023, 'b');
+  EXPECT_EQ(ReadValue(Write("[S]\nK=" + exact + "\n"), "S", "K", ""), exact);
+}
+
+TEST_F(IniFileTest, WriteChangesOnlyWhatItMust) {
+  struct Case {
+    const char* name;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"new file", "<missing>", "Position", "Left", "10", "[Position]\nLeft=10\n"},
+      {"value replaced, spelling and spacing of the key kept",
+       "; comment\n[position]\n  LEFT = 5  \nTop=7\n\n[Other]\nx=1\n", "Position", "Left", "-20",
+       "; comment\n[position]\n  LEFT = -20\nTop=7\n\n[Other]\nx=1\n"},
+      {"key added after the section's last key, before the blank line and comment",
+       "[Font]\nName=Arial\n\n; fonts end here\n[Options]\nHints=1\n", "Font", "Size", "11",
+       "[Font]\nName=Arial\nSize=11\n\n; fonts end here\n[Options]\nHints=1\n"},
+      {"key added to an empty section", "[Font]\n[Options]\n", "Font", "Size", "11",
+       "[Font]\nSize=11\n[Options]\n"},
+      {"key added to the last line without a break", "[Font]\nName=Arial", "Font", "Size", "11",
+       "[Font]\nName=Arial\nSize=11\n"},
+      {"section appended after a blank line", "[Font]\nName=Arial\n", "Options", "Hints", "0",
+       "[Font]\nName=Arial\n\n[Options]\nHints=0\n"},
+      {"section appended to a file ending in a blank line", "# mine\n\n", "Options", "Hints", "0",
+       "# mine\n\n[Options]\nHints=0\n"},
+      {"section appended to a file without a final break", "x", "Options", "Hints", "0",
+       "x\n\n[Options]\nHints=0\n"},
+      {"CRLF file keeps CRLF", "[Font]\r\nName=Arial\r\n", "Options", "Hints", "1",
+       "[Font]\r\nName=Arial\r\n\r\n[Options]\r\nHints=1\r\n"},
+      {"byte-order mark kept", "\xEF\xBB\xBF[Font]\nName=A\n", "Font", "Name", "B",
+       "\xEF\xBB\xBF[Font]\nName=B\n"},
+      {"only the first of two keys", "[S]\nK=1\nK=2\n", "S", "K", "3", "[S]\nK=3\nK=2\n"},
+      {"line break in a value cannot make new lines", "", "S", "K", "a\nb\r[c]",
+       "[S]\nK=a b [c]\n"},
+      {"empty value", "[S]\nK=1\n", "S", "K", "", "[S]\nK=\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = PathOf("write.ini");
+    QFile::remove(QString::fromStdString(path));
+    if (c.before != "<missing>")
+      Write(c.before, "write.ini");
+    ASSERT_TRUE(WriteValue(path, c.section, c.key, c.value));
+    EXPECT_EQ(Contents(path), c.after);
+  }
+}
+
+TEST_F(IniFileTest, WrittenValuesReadBack) {
+  const std::string path = PathOf("round.ini");
+  const char* values[] = {"Arial", "Times New Roman", "-2147483640", "Ærial", "", "a=b;c#d"};
+  for (const char* value : values) {
+    SCOPED_TRACE(value);
+    ASSERT_TRUE(WriteValue(path, "Font", "Name", value));
+    EXPECT_EQ(ReadValue(path, "font", "name", "dflt"), value);
+  }
+}
+
+TEST_F(IniFileTest, WriteFailsWhereTheFileCannotBeStored) {
+  const std::string regular = Write("[S]\nK=1\n", "regular.ini");
+  const std::string cases[] = {
+      PathOf("no-such-folder/settings.ini"),
+      regular + "/settings.ini",  // a path through a regular file
+      dir_.path().toStdString(),  // a folder, not a file
+      "",
+  };
+  for (const std::string& path : cases) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(WriteValue(path, "S", "K", "2"));
+  }
+  EXPECT_EQ(Contents(regular), "[S]\nK=1\n");
+}
+
+TEST_F(IniFileTest, WriteLeavesAWriteProtectedFileAlone) {
+  // The superuser may write any file, so the protection can only be seen by others.
+  if (geteuid() == 0)
+    GTEST_SKIP() << "running as root: file permissions do not apply";
+  const std::string path = Write("[S]\nK=1\n");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_FALSE(WriteValue(path, "S", "K", "2"));
+  EXPECT_EQ(Contents(path), "[S]\nK=1\n");
+}
+
+TEST_F(IniFileTest, WriteReplacesTheFileInOneStepAndKeepsItsPermissions) {
+  const std::string path = Write("[S]\nK=1\n");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  // A second name for the old file: an in-place write would change what it shows, while a
+  // new file put in the old one's place leaves it as it was.
+  const std::string oldLink = PathOf("old-link.ini");
+  ASSERT_EQ(link(path.c_str(), oldLink.c_str()), 0);
+
+  ASSERT_TRUE(WriteValue(path, "S", "K", "2"));
+  EXPECT_EQ(Contents(path), "[S]\nK=2\n");
+  EXPECT_EQ(Contents(oldLink), "[S]\nK=1\n");
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // Nothing is left behind beside the file.
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);
+}
+
+}  // namespace
