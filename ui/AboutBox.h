@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The about box: the program's identification in the current language and the maker's
+// e-mail and web addresses, which open the user's mail program or browser when clicked.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+
+  // Opens an address with the user's default program; true on success. QDesktopServices by
+  // default; tests replace it so that no desktop is needed.
+  using UrlOpener = std::function<bool(const QUrl&)>;
+  static UrlOpener& Opener();
+
+  static QString EmailAddress();
+  static QString WebsiteAddress();
+
+  void EmailClick();
+  void WebsiteClick();
+  void FormShow();
+
+  QFrame* Panel;
+  QLabel* ProgIcon;
+  QLabel* ProgTitle;
+  QLabel* ProgIdn;
+  QLabel* ProgTarget;
+  QLabel* Copyright;
+  QLabel* Email;
+  QLabel* Website;
+  QPushButton* OKButton;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};

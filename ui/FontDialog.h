@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
+class QPushButton;
+
+// The text-font dialog: holds the one text font of the main window and its colour value, and
+// offers an Apply button that updates them while the dialog stays open.
+class TFontDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFontDialog(QWidget* parent = nullptr);
+
+  // Family, pixel size, bold, italic, underline, strike-out.
+  QFont TextFont() const { return font_; }
+  void SetTextFont(const QFont& font);
+
+  // A colour value (see ColorValue.h); initially the window-text system colour.
+  std::int32_t TextColor() const { return color_; }
+  void SetTextColor(std::int32_t value);
+
+  // Runs modally starting from the held font. OK stores the choice and returns true; Cancel
+  // returns false and keeps whatever Apply stored meanwhile.
+  bool Execute();
+
+  // Loads the held font and colour into the dialog's controls (Execute does this itself).
+  void LoadSelection();
+
+  // The choice currently shown in the dialog.
+  QFont SelectedFont() const;
+  std::int32_t SelectedColor() const;
+
+ signals:
+  // Emitted after Apply has stored the dialog's selection as the held font and colour.
+  void Apply();
+
+ private:
+  void StoreSelection();
+  void UpdateSample();
+  void ColorActivated(int index);
+  int AddCustomColor(std::int32_t value);
+
+  QFont font_;
+  std::int32_t color_;
+
+  QFontComboBox* faceBox_;
+  QComboBox* styleBox_;
+  QComboBox* sizeBox_;
+  QCheckBox* underlineBox_;
+  QCheckBox* strikeOutBox_;
+  QComboBox* colorBox_;
+  QLabel* sample_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  QPushButton* applyButton_;
+  int lastColorIndex_ = 0;
+  // The size as loaded, so that an untouched size field keeps the exact pixel height.
+  int loadedPixels_ = 13;
+  QString loadedPoints_;
+};

@@ -1,0 +1,133 @@
+#include "RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this)) {
+  group_->setExclusive(true);
+  connect(group_, &QButtonGroup::idToggled, this, &TRadioGroup::ButtonToggled);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QRadioButton* TRadioGroup::Button(int index) const {
+  return index >= 0 && index < Count() ? buttons_[index] : nullptr;
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  index = std::clamp(index, -1, Count() - 1);
+  if (index == itemIndex_)
+    return;
+  // The index is stored before the buttons move, so ButtonToggled sees no user choice.
+  itemIndex_ = index;
+  Select(index);
+  if (index >= 0)
+    emit Click();
+}
+
+void TRadioGroup::Select(int index) {
+  if (index < 0) {
+    // An exclusive group refuses to uncheck its last checked button.
+    group_->setExclusive(false);
+    for (QRadioButton* button : buttons_) button->setChecked(false);
+    group_->setExclusive(true);
+  } else {
+    buttons_[index]->setChecked(true);
+  }
+}
+
+void TRadioGroup::ButtonToggled(int id, bool checked) {
+  if (!checked || id == itemIndex_)
+    return;
+  itemIndex_ = id;
+  emit Click();
+}
+
+void TRadioGroup::SetItems(const QStringList& items) {
+  if (items.size() == Count()) {
+    for (int i = 0; i < Count(); ++i) buttons_[i]->setText(items[i]);
+    return;
+  }
+  for (QRadioButton* button : buttons_) delete button;
+  buttons_.clear();
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i], this);
+    button->setObjectName(QStringLiteral("%1Item%2").arg(objectName()).arg(i));
+    button->installEventFilter(this);
+    group_->addButton(button, i);
+    buttons_.push_back(button);
+    button->show();
+  }
+  // A shorter list may have lost the selected item; that is no user choice, so no Click().
+  if (itemIndex_ >= Count())
+    itemIndex_ = -1;
+  if (itemIndex_ >= 0) {
+    const int index = itemIndex_;
+    buttons_[index]->setChecked(true);
+  }
+  LayoutButtons();
+}
+
+void TRadioGroup::SetItemText(int index, const QString& text) {
+  if (QRadioButton* button = Button(index))
+    button->setText(text);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  LayoutButtons();
+}
+
+void TRadioGroup::LayoutButtons() {
+  if (buttons_.isEmpty())
+    return;
+  // One column: the items share the height below the caption evenly, each centred in its row.
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  const QRect contents =
+      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+  const int top = std::max(contents.top(), fontMetrics().height() - 2);
+  const int bottom = height() - 3;
+  const int rowHeight = std::max(1, (bottom - top) / static_cast<int>(buttons_.size()));
+  for (int i = 0; i < Count(); ++i) {
+    QRadioButton* button = buttons_[i];
+    const int h = std::min(button->sizeHint().height(), std::max(rowHeight, 1));
+    const int y = top + i * rowHeight + (rowHeight - h) / 2;
+    button->setGeometry(8, y, std::max(0, width() - 12), h);
+  }
+}
+
+void TRadioGroup::keyPressEvent(QKeyEvent* event) {
+  // Enter and Esc belong to the window's default and cancel buttons.
+  event->ignore();
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int current = buttons_.indexOf(static_cast<QRadioButton*>(watched));
+    int next = -1;
+    switch (key->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Left:
+        next = current <= 0 ? Count() - 1 : current - 1;
+        break;
+      case Qt::Key_Down:
+      case Qt::Key_Right:
+        next = current + 1 >= Count() ? 0 : current + 1;
+        break;
+      default:
+        break;
+    }
+    if (next >= 0 && current >= 0) {
+      // As in a Windows radio group the arrows wrap around and select the item they reach.
+      buttons_[next]->setFocus(Qt::TabFocusReason);
+      SetItemIndex(next);
+      return true;
+    }
+  }
+  return QGroupBox::eventFilter(watched, event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+#include <QVector>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A one-column radio group with an item index, as the "Decimal point" group needs it:
+// setting the index programmatically runs the click notification too, so a value restored from
+// the settings file takes effect exactly as a user's choice would.
+class TRadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit TRadioGroup(QWidget* parent = nullptr);
+
+  int ItemIndex() const { return itemIndex_; }
+  // Clamps into -1..count-1; on a change moves the selection and emits Click() for an index >= 0.
+  void SetItemIndex(int index);
+
+  int Count() const { return static_cast<int>(buttons_.size()); }
+  QRadioButton* Button(int index) const;
+
+  // Replace texts only: the selection stays and nothing is emitted. SetItems with a different
+  // count rebuilds the buttons and keeps the index when it is still valid.
+  void SetItems(const QStringList& items);
+  void SetItemText(int index, const QString& text);
+
+ signals:
+  void Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ButtonToggled(int id, bool checked);
+  void Select(int index);
+  void LayoutButtons();
+
+  QButtonGroup* group_;
+  QVector<QRadioButton*> buttons_;
+  int itemIndex_ = -1;
+};

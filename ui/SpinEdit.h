@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+// An integer spin edit that, unlike QSpinBox, lets the field hold any text made of digits,
+// signs and the decimal separator: the value is read from the text as typed, unclamped, and
+// only stepping and leaving the field bring it back into range.
+class TSpinEdit : public QAbstractSpinBox {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMinimum = 2;
+  static constexpr int kMaximum = 18;
+
+  explicit TSpinEdit(QWidget* parent = nullptr);
+
+  // The field's text as an integer, not clamped; the minimum when the text is not an integer.
+  int Value() const;
+  // Clamps into the range and writes the result in decimal.
+  void SetValue(int value);
+
+  int Minimum() const { return kMinimum; }
+  int Maximum() const { return kMaximum; }
+
+  void stepBy(int steps) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+};
