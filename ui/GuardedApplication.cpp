@@ -1,0 +1,18 @@
+#include "GuardedApplication.h"
+
+#include <exception>
+
+#include "UserFeedback.h"
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    UserFeedback::ShowError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    UserFeedback::ShowError(QStringLiteral("Unknown error"));
+  }
+  return false;
+}
