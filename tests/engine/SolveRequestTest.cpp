@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Separators.h"
+#include "SolveRequest.h"
+
+namespace zandrix {
+namespace {
+
+class FakeField final : public CoefficientField {
+ public:
+  explicit FakeField(std::string text) : text_(std::move(text)) {}
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override {
+    if (text != text_)
+      ++changes;
+    text_ = text;
+  }
+  int changes = 0;
+
+ private:
+  std::string text_;
+};
+
+// Untouched entries keep this value, which no field text produces.
+constexpr long double kUnread = -777;
+
+struct RequestRow {
+  const char* name;
+  std::vector<std::string> texts;  // highest power first
+  bool reads;
+  std::vector<std::string> textsAfter;
+  std::vector<long double> set;  // indices 0..3 afterwards
+};
+
+TEST(ReadCoefficients, FillsEmptyFieldsThenReadsUntilTheFirstFailure) {
+  const RequestRow rows[] = {
+      {"all three empty", {"", "", ""}, true, {"0", "0", "0"}, {0, 0, 0, kUnread}},
+      {"all four empty", {"", "", "", ""}, true, {"0", "0", "0", "0"}, {0, 0, 0, 0}},
+      {"quadratic into indices 2, 1, 0",
+       {"1", " -3 ", "2e0"},
+       true,
+       {"1", " -3 ", "2e0"},
+       {2, -3, 1, kUnread}},
+      {"cubic into indices 3..0", {"4", "3", "2", "1"}, true, {"4", "3", "2", "1"}, {1, 2, 3, 4}},
+      // The empty c is filled before b fails, and nothing after b is read.
+      {"abc in b, c empty",
+       {"1", "abc", ""},
+       false,
+       {"1", "abc", "0"},
+       {kUnread, kUnread, 1, kUnread}},
+      {"a fails, the rest stays unread",
+       {"x", "2", "3"},
+       false,
+       {"x", "2", "3"},
+       {kUnread, kUnread, kUnread, kUnread}},
+      // Blanks are not empty: the field keeps them and fails to read.
+      {"blanks only", {"1", "  ", "2"}, false, {"1", "  ", "2"}, {kUnread, kUnread, 1, kUnread}},
+      {"last field fails",
+       {"1", "2", "3", "4,5"},
+       false,
+       {"1", "2", "3", "4,5"},
+       {kUnread, 3, 2, 1}},
+  };
+  for (const RequestRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<FakeField> fields;
+    for (const std::string& text : row.texts) fields.emplace_back(text);
+    std::vector<CoefficientField*> pointers;
+    for (FakeField& field : fields) pointers.push_back(&field);
+    Coefficients set;
+    for (int i = 0; i < 4; ++i) set[i] = kUnread;
+
+    EXPECT_EQ(ReadCoefficients(pointers, set), row.reads);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      EXPECT_EQ(fields[i].Text(), row.textsAfter[i]) << i;
+      // Only an empty field is given a new text.
+      EXPECT_EQ(fields[i].changes, row.texts[i].empty() ? 1 : 0) << i;
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(set[i], row.set[static_cast<std::size_t>(i)]) << i;
+  }
+}
+
+TEST(ReadCoefficients, ReadsUnderTheSeparatorInForce) {
+  FakeField a("1,5"), b("-0,25"), c(",");
+  CoefficientField* fields[] = {&a, &b, &c};
+  Coefficients set;
+  SetDecimalPoint(1);
+  EXPECT_TRUE(ReadCoefficients(fields, set));
+  SetDecimalPoint(0);
+  EXPECT_EQ(set[2], 1.5L);
+  EXPECT_EQ(set[1], -0.25L);
+  EXPECT_EQ(set[0], 0.0L);
+  EXPECT_FALSE(ReadCoefficients(fields, set));
+}
+
+TEST(ReadCoefficients, KeepsTheSignOfATypedMinusZero) {
+  FakeField a("1"), b("-0"), c("-4");
+  CoefficientField* fields[] = {&a, &b, &c};
+  Coefficients set;
+  ASSERT_TRUE(ReadCoefficients(fields, set));
+  EXPECT_TRUE(std::signbit(set[1]));
+  EXPECT_EQ(set[1], 0.0L);
+}
+
+}  // namespace
+}  // namespace zandrix
