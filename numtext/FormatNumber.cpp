@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "PowersOfTen.h"
 #include "Separators.h"
 
 namespace zandrix {
@@ -61,7 +62,81 @@ Decimal18 ToDecimal18Library(long double magnitude) {
   return dec;
 }
 
+constexpr std::uint64_t kTenTo17 = 100000000000000000u;
+constexpr std::uint64_t kTenTo18 = 1000000000000000000u;
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the nine decimal digits of a value below 10^9.
+void NineDigits(char* out, std::uint32_t value) {
+  out[0] = static_cast<char>('0' + value / 100000000u);
+  value %= 100000000u;
+  for (int i = 3; i >= 0; --i) {
+    const std::uint32_t pair = value % 100u;
+    value /= 100u;
+    out[1 + 2 * i] = kDigitPairs[2 * pair];
+    out[2 + 2 * i] = kDigitPairs[2 * pair + 1];
+  }
+}
+
+// The 18-digit expansion of significand x 2^binaryExponent. The scaled value
+// significand x 10^k x 2^binaryExponent, which should lie in [10^17, 10^18), is formed
+// from a 128-bit power of ten; its relative error below 2^-126 is under 2^-66 absolute at
+// this size, so rounding to the nearest whole number is certain unless the fraction lies
+// within a few units of 2^-64 of one half. Those cases, and any scale that misses the
+// expected range twice, go to the exact library conversion.
+bool ExpandFast(std::uint64_t significand, int binaryExponent, Decimal18& dec) {
+  // floor(log10(2) x (binaryExponent + 63)) via log10(2) x 2^32 = 1292913986.1: the
+  // decimal exponent of the value is this or one more.
+  const std::int64_t log2Floor = binaryExponent + 63;
+  const int estimate = static_cast<int>((log2Floor * 1292913986) >> 32);
+  int k = 17 - estimate;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const detail::Power128 power = detail::PowerOfTen(k);
+    const detail::Product192 product = detail::Multiply64x128(significand, power.significand);
+    // The product's bit 0 has weight 2^(binaryExponent + power.exponent); the whole part
+    // starts `shift` bits up, inside the high word for values near 10^17..10^18.
+    const int shift = -(binaryExponent + power.exponent);
+    if (shift <= 128 || shift >= 192)
+      return false;
+    const int inHigh = shift - 128;
+    const std::uint64_t whole = product.high >> inHigh;
+    const std::uint64_t fraction = (product.high << (64 - inHigh)) | (product.middle >> inHigh);
+    if (whole >= kTenTo18) {
+      --k;
+      continue;
+    }
+    if (whole < kTenTo17) {
+      ++k;
+      continue;
+    }
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    constexpr std::uint64_t kMargin = 16;
+    if (fraction > kHalf - kMargin && fraction < kHalf + kMargin)
+      return false;
+    std::uint64_t rounded = whole + (fraction > kHalf ? 1 : 0);
+    int exponent = 18 - k;
+    if (rounded == kTenTo18) {
+      rounded = kTenTo17;
+      ++exponent;
+    }
+    NineDigits(dec.digits, static_cast<std::uint32_t>(rounded / 1000000000u));
+    NineDigits(dec.digits + 9, static_cast<std::uint32_t>(rounded % 1000000000u));
+    dec.exponent = exponent;
+    return true;
+  }
+  return false;
+}
+
+// `significand` has its integer bit set and 1 <= biasedExponent <= 0x7FFE.
 Decimal18 Expand(std::uint64_t significand, unsigned biasedExponent) {
+  Decimal18 dec;
+  const int binaryExponent = static_cast<int>(biasedExponent) - 16383 - 63;
+  if (ExpandFast(significand, binaryExponent, dec))
+    return dec;
   return ToDecimal18Library(Compose(significand, biasedExponent));
 }
 
@@ -128,7 +203,17 @@ int ClampPrecision(int digits) {
 
 Decimal18 ToDecimal18(long double value) {
   const ExtendedBits bits = Decompose(value);
-  return Expand(bits.significand, bits.biasedExponent);
+  if ((bits.significand & kExplicitOne) == 0 || bits.biasedExponent == 0x7FFF) {
+    // Outside the contract. A subnormal still has an exact expansion; the rest get zeros.
+    if (bits.biasedExponent == 0 && bits.significand != 0) {
+      return ToDecimal18Library(value < 0 ? -value : value);
+    }
+    Decimal18 none;
+    std::memset(none.digits, '0', sizeof none.digits);
+    none.exponent = 0;
+    return none;
+  }
+  return Expand(bits.significand, bits.biasedExponent == 0 ? 1u : bits.biasedExponent);
 }
 
 std::size_t FormatNumberTo(char* out, long double value, int digits, char decimalSeparator) {
