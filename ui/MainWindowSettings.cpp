@@ -1,7 +1,202 @@
-// Placeholder until the settings file is read and written here: the window keeps its
-// designed state and every close is allowed.
+// The window's two passes over the settings file: LoadSettings once before the window first
+// appears, SaveSettings at every close request. Values go through the controls' own setters, so
+// their range limits and notifications apply as they do for the user's own changes.
+#include <QFont>
+#include <QGuiApplication>
+#include <QList>
+#include <QScreen>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "FontDialog.h"
+#include "IniFileName.h"
 #include "MainWindow.h"
+#include "MessageTexts.h"
+#include "RadioGroup.h"
+#include "SettingsAccessor.h"
+#include "SpinEdit.h"
+#include "UserFeedback.h"
+#include "WaitCursor.h"
 
-void TMainWindow::LoadSettings() { UpdateHintsButton(); }
+namespace {
 
-bool TMainWindow::SaveSettings() { return true; }
+// Face names are stored with at most this many characters.
+constexpr qsizetype kMaxFaceNameLength = 31;
+
+const std::string kPosition = "Position";
+const std::string kFont = "Font";
+const std::string kOptions = "Options";
+
+// a * b / c rounded to the nearest integer, halves away from zero; nothing when c is zero or the
+// result leaves the int range.
+std::optional<int> MulDiv(int a, int b, int c) {
+  if (c == 0)
+    return std::nullopt;
+  const std::int64_t product = static_cast<std::int64_t>(a) * b;
+  const bool negative = (product < 0) != (c < 0);
+  const std::int64_t magnitude = product < 0 ? -product : product;
+  const std::int64_t divisor = c < 0 ? -static_cast<std::int64_t>(c) : c;
+  std::int64_t quotient = (magnitude + divisor / 2) / divisor;
+  if (negative)
+    quotient = -quotient;
+  if (quotient < std::numeric_limits<int>::min() || quotient > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(quotient);
+}
+
+// Font sizes are kept in pixels and stored in points, converted at the screen's resolution.
+int PixelsPerInch(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  const int dpi = screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 0;
+  return dpi > 0 ? dpi : 96;
+}
+
+int PointsFromPixels(const QFont& font, int pixelsPerInch) {
+  // A font given in points has no pixel size; it is converted the other way round first.
+  const int pixels = font.pixelSize() > 0 ? font.pixelSize()
+                                          : MulDiv(font.pointSize(), pixelsPerInch, 72).value_or(0);
+  return MulDiv(pixels, 72, pixelsPerInch).value_or(0);
+}
+
+// Counts characters, not UTF-16 units, so a cut never splits a character.
+QString CutFaceName(const QString& name) {
+  const QList<uint> characters = name.toUcs4();
+  if (characters.size() <= kMaxFaceNameLength)
+    return name;
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                           kMaxFaceNameLength);
+}
+
+int ClampToInt(std::int64_t value) {
+  if (value < std::numeric_limits<int>::min())
+    return std::numeric_limits<int>::min();
+  if (value > std::numeric_limits<int>::max())
+    return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
+
+// The whole window with its frame. A minimised window reports the rectangle it goes back to;
+// a maximised one its maximised rectangle.
+QRect OuterRect(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  if (!window->isMinimized())
+    return frame;
+  const QRect inner = window->geometry();
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  return window->normalGeometry().marginsAdded(margins);
+}
+
+// Ends the wait cursor when a pass is over, however it ends.
+struct WaitCursorScope {
+  WaitCursorScope() { zandrix::BeginWait(zandrix::kWaitCursor); }
+  ~WaitCursorScope() { zandrix::EndWait(); }
+  WaitCursorScope(const WaitCursorScope&) = delete;
+  WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+};
+
+}  // namespace
+
+void TMainWindow::LoadSettings() {
+  struct CleanUp {
+    TMainWindow* window;
+    ~CleanUp() { window->UpdateHintsButton(); }
+  };
+  const WaitCursorScope wait;
+  const CleanUp cleanUp{this};
+  const zandrix::SettingsAccessor settings(zandrix::IniFileName);
+
+  // Four separate moves, each like a user's: the minimum size holds, a place off the screen is
+  // kept. Left and top are those of the frame, which is what move() places.
+  move(settings.ReadInteger(kPosition, "Left", frameGeometry().left()), pos().y());
+  move(pos().x(), settings.ReadInteger(kPosition, "Top", frameGeometry().top()));
+  const int frameWidth = frameGeometry().width() - width();
+  const int outerWidth = settings.ReadInteger(kPosition, "Width", frameGeometry().width());
+  resize(ClampToInt(std::int64_t{outerWidth} - frameWidth), height());
+  const int frameHeight = frameGeometry().height() - height();
+  const int outerHeight = settings.ReadInteger(kPosition, "Height", frameGeometry().height());
+  resize(width(), ClampToInt(std::int64_t{outerHeight} - frameHeight));
+
+  QFont font = FontDialog->TextFont();
+  const QString name =
+      QString::fromStdString(settings.ReadString(kFont, "Name", font.family().toStdString()));
+  if (!name.isEmpty()) {
+    font.setFamily(CutFaceName(name));
+    FontDialog->SetTextFont(font);
+  }
+
+  const int pixelsPerInch = PixelsPerInch(this);
+  const int points = settings.ReadInteger(kFont, "Size", PointsFromPixels(font, pixelsPerInch));
+  // A size of no pixels cannot be shown; it leaves the size as it was.
+  if (const std::optional<int> pixels = MulDiv(points, pixelsPerInch, 72); pixels && *pixels > 0) {
+    font.setPixelSize(*pixels);
+    FontDialog->SetTextFont(font);
+  }
+
+  FontDialog->SetTextColor(settings.ReadInteger(kFont, "Color", FontDialog->TextColor()));
+
+  const bool bold = settings.ReadBool(kFont, "Bold", font.bold());
+  const bool italic = settings.ReadBool(kFont, "Italic", font.italic());
+  font.setBold(false);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  if (bold)
+    font.setBold(true);
+  if (italic)
+    font.setItalic(true);
+  FontDialog->SetTextFont(font);
+  ApplyFont();
+
+  // Only the lowest 8 bits: 257 is Dutch, 256 English. The texts switch later, in FormShow.
+  zandrix::Language = static_cast<std::uint8_t>(
+      static_cast<std::uint32_t>(settings.ReadInteger(kOptions, "Language", zandrix::Language)) &
+      0xFFu);
+
+  // isHidden, not isVisible: the window itself is not visible yet.
+  ToolBar->setVisible(settings.ReadBool(kOptions, "Toolbar", !ToolBar->isHidden()));
+  SetShowHint(settings.ReadBool(kOptions, "Hints", ShowHint()));
+  TxtPrecision->SetValue(settings.ReadInteger(kOptions, "Precision", TxtPrecision->Value()));
+  GrpDecimal->SetItemIndex(settings.ReadInteger(kOptions, "DecimalSep", GrpDecimal->ItemIndex()));
+}
+
+bool TMainWindow::SaveSettings() {
+  bool mayClose = true;
+  std::optional<QString> failure;
+  {
+    const WaitCursorScope wait;
+    const zandrix::SettingsAccessor settings(zandrix::IniFileName);
+    try {
+      const QRect outer = OuterRect(this);
+      settings.WriteInteger(kPosition, "Left", outer.left());
+      settings.WriteInteger(kPosition, "Top", outer.top());
+      settings.WriteInteger(kPosition, "Width", outer.width());
+      settings.WriteInteger(kPosition, "Height", outer.height());
+
+      const QFont font = FontDialog->TextFont();
+      settings.WriteString(kFont, "Name", CutFaceName(font.family()).toStdString());
+      settings.WriteInteger(kFont, "Size", PointsFromPixels(font, PixelsPerInch(this)));
+      settings.WriteInteger(kFont, "Color", FontDialog->TextColor());
+      settings.WriteBool(kFont, "Bold", font.bold());
+      settings.WriteBool(kFont, "Italic", font.italic());
+
+      settings.WriteInteger(kOptions, "Language", zandrix::Language);
+      settings.WriteBool(kOptions, "Toolbar", !ToolBar->isHidden());
+      settings.WriteBool(kOptions, "Hints", ShowHint());
+      // Unclamped: a value typed but not yet confirmed is stored as typed.
+      settings.WriteInteger(kOptions, "Precision", TxtPrecision->Value());
+      settings.WriteInteger(kOptions, "DecimalSep", GrpDecimal->ItemIndex());
+    } catch (const zandrix::SettingsWriteError& error) {
+      // The rest is not written; the keys written so far keep their new values.
+      failure = QString::fromUtf8(error.what());
+    }
+  }
+  // Asked only once the wait cursor is gone.
+  if (failure)
+    mayClose = UserFeedback::AskOkCancel(QStringLiteral("Error"), *failure);
+  return mayClose;
+}

@@ -1,0 +1,501 @@
+// The window's settings passes against real files: what a load applies through the controls,
+// what a save writes, and that the lines of others survive.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ColorValue.h"
+#include "FontDialog.h"
+#include "IniFileName.h"
+#include "MainWindow.h"
+#include "MessageTexts.h"
+#include "RadioGroup.h"
+#include "Separators.h"
+#include "SpinEdit.h"
+#include "UserFeedback.h"
+
+namespace {
+
+std::string Num(int value) {
+  return std::to_string(value);
+}
+
+class MainWindowSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    zandrix::Language = 0;
+    window_ = std::make_unique<TMainWindow>();
+    zandrix::IniFileName = PathOf("Zandrix.ini");
+  }
+
+  void TearDown() override {
+    UserFeedback::SetObserver(nullptr);
+    window_.reset();
+    zandrix::Language = 0;
+    zandrix::SetDecimalPoint(0);
+    zandrix::IniFileName.clear();
+  }
+
+  std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+  void WriteIni(const std::string& content) const {
+    QFile file(QString::fromStdString(zandrix::IniFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content.data(), static_cast<qint64>(content.size()));
+  }
+
+  std::string IniContents() const {
+    QFile file(QString::fromStdString(zandrix::IniFileName));
+    if (!file.open(QIODevice::ReadOnly))
+      return "<missing>";
+    return file.readAll().toStdString();
+  }
+
+  // The Position section a save writes for the window as it stands.
+  std::string PositionLines() const {
+    const QRect outer = window_->frameGeometry();
+    return "[Position]\nLeft=" + Num(outer.left()) + "\nTop=" + Num(outer.top()) +
+           "\nWidth=" + Num(outer.width()) + "\nHeight=" + Num(outer.height()) + "\n";
+  }
+
+  static bool At96PixelsPerInch() {
+    return QGuiApplication::primaryScreen()->logicalDotsPerInch() == 96;
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<TMainWindow> window_;
+};
+
+const char kDesignedOptions[] =
+    "[Options]\nLanguage=0\nToolbar=1\nHints=1\nPrecision=4\nDecimalSep=0\n";
+
+TEST_F(MainWindowSettingsTest, FirstRunKeepsTheDesignAndTheFirstSaveWritesAllKeysInOrder) {
+  if (!At96PixelsPerInch())
+    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  const QRect designed = window_->frameGeometry();
+  window_->LoadSettings();
+  EXPECT_EQ(window_->frameGeometry(), designed);
+  EXPECT_EQ(window_->frameGeometry().size(), QSize(308, 380));
+  EXPECT_EQ(window_->FontDialog->TextFont().family(), "Arial");
+  EXPECT_EQ(window_->FontDialog->TextFont().pixelSize(), 13);
+  EXPECT_EQ(zandrix::Language, 0);
+  EXPECT_EQ(window_->TxtPrecision->Value(), 4);
+  EXPECT_EQ(window_->GrpDecimal->ItemIndex(), 0);
+  EXPECT_TRUE(window_->BtnHints->isChecked());
+  EXPECT_EQ(IniContents(), "<missing>");  // reading creates nothing
+
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_EQ(IniContents(), PositionLines() +
+                               "\n[Font]\nName=Arial\nSize=10\nColor=-2147483640\nBold=0\n"
+                               "Italic=0\n\n" +
+                               kDesignedOptions);
+}
+
+TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
+  if (!At96PixelsPerInch())
+    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  window_->move(-40, 70);
+  window_->resize(500, 600);
+  QFont font = window_->FontDialog->TextFont();
+  font.setFamily("DejaVu Serif");
+  font.setPixelSize(16);
+  font.setBold(true);
+  font.setItalic(true);
+  font.setUnderline(true);
+  font.setStrikeOut(true);
+  window_->FontDialog->SetTextFont(font);
+  window_->FontDialog->SetTextColor(0x00FF80);
+  zandrix::Language = 1;
+  window_->ToolBar->hide();
+  window_->SetShowHint(false);
+  window_->TxtPrecision->SetValue(7);
+  window_->GrpDecimal->SetItemIndex(1);
+  ASSERT_TRUE(window_->SaveSettings());
+
+  window_ = std::make_unique<TMainWindow>();
+  zandrix::Language = 0;
+  window_->LoadSettings();
+  EXPECT_EQ(window_->frameGeometry(), QRect(-40, 70, 500, 600));
+  const QFont loaded = window_->FontDialog->TextFont();
+  EXPECT_EQ(loaded.family(), "DejaVu Serif");
+  EXPECT_EQ(loaded.pixelSize(), 16);
+  EXPECT_TRUE(loaded.bold());
+  EXPECT_TRUE(loaded.italic());
+  EXPECT_FALSE(loaded.underline());  // not stored, and dropped by every load
+  EXPECT_FALSE(loaded.strikeOut());
+  EXPECT_EQ(window_->FontDialog->TextColor(), 0x00FF80);
+  EXPECT_EQ(window_->TxtOutput->font(), loaded);  // ApplyFont ran
+  EXPECT_EQ(zandrix::Language, 1);
+  EXPECT_TRUE(window_->ToolBar->isHidden());
+  EXPECT_FALSE(window_->ShowHint());
+  EXPECT_FALSE(window_->BtnHints->isChecked());
+  EXPECT_EQ(window_->TxtPrecision->Value(), 7);
+  EXPECT_EQ(window_->GrpDecimal->ItemIndex(), 1);
+}
+
+TEST_F(MainWindowSettingsTest, AFileWithSomeKeysChangesOnlyThoseAndTheSaveAddsTheRest) {
+  if (!At96PixelsPerInch())
+    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  WriteIni("[Options]\nPrecision=9\n\n[Font]\nBold=1\n");
+  const QRect designed = window_->frameGeometry();
+  window_->LoadSettings();
+  EXPECT_EQ(window_->TxtPrecision->Value(), 9);
+  EXPECT_TRUE(window_->FontDialog->TextFont().bold());
+  EXPECT_EQ(window_->frameGeometry(), designed);
+  EXPECT_EQ(window_->FontDialog->TextFont().family(), "Arial");
+  EXPECT_TRUE(window_->ShowHint());
+
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_EQ(IniContents(),
+            "[Options]\nPrecision=9\nLanguage=0\nToolbar=1\nHints=1\nDecimalSep=0\n\n"
+            "[Font]\nBold=1\nName=Arial\nSize=10\nColor=-2147483640\nItalic=0\n\n" +
+                PositionLines());
+}
+
+TEST_F(MainWindowSettingsTest, ForeignSectionsKeysAndCommentsSurviveASaveByteForByte) {
+  if (!At96PixelsPerInch())
+    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  const std::string before =
+      "; Zandrix settings, edited by hand\r\n"
+      "[Recent]\r\n"
+      "File1 = /home/u/equations.txt\r\n"
+      "\r\n"
+      "[position]\r\n"
+      "  LEFT = 1   \r\n"
+      "Monitor=2\r\n"
+      "# keep\r\n"
+      "\r\n"
+      "[Font]\r\n"
+      "Name=Arial\r\n"
+      "Charset=0\r\n"
+      "Options=not the section\r\n"
+      "[Empty]\r\n"
+      "tail without a line break";
+  WriteIni(before);
+  window_->LoadSettings();
+  ASSERT_TRUE(window_->SaveSettings());
+  const QRect outer = window_->frameGeometry();
+  EXPECT_EQ(IniContents(),
+            "; Zandrix settings, edited by hand\r\n"
+            "[Recent]\r\n"
+            "File1 = /home/u/equations.txt\r\n"
+            "\r\n"
+            "[position]\r\n"
+            "  LEFT = " +
+                Num(outer.left()) +
+                "\r\n"
+                "Monitor=2\r\n"
+                "Top=" +
+                Num(outer.top()) + "\r\nWidth=" + Num(outer.width()) +
+                "\r\nHeight=" + Num(outer.height()) +
+                "\r\n"
+                "# keep\r\n"
+                "\r\n"
+                "[Font]\r\n"
+                "Name=Arial\r\n"
+                "Charset=0\r\n"
+                "Options=not the section\r\n"
+                "Size=10\r\nColor=-2147483640\r\nBold=0\r\nItalic=0\r\n"
+                "[Empty]\r\n"
+                "tail without a line break\r\n"
+                "\r\n"
+                "[Options]\r\nLanguage=0\r\nToolbar=1\r\nHints=1\r\nPrecision=4\r\n"
+                "DecimalSep=0\r\n");
+}
+
+// One value of the file, loaded into a fresh window whose state `prepare` may set first.
+struct LoadCase {
+  const char* name;
+  std::string ini;
+  std::function<void(TMainWindow&)> prepare;
+  std::function<void(TMainWindow&)> check;
+};
+
+TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits) {
+  const auto none = [](TMainWindow&) {};
+  const std::string longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";  // 40 characters
+  const LoadCase cases[] = {
+      {"Language 257 is Dutch", "[Options]\nLanguage=257", none,
+       [](TMainWindow&) { EXPECT_EQ(zandrix::Language, 1); }},
+      {"Language 256 is English", "[Options]\nLanguage=256",
+       [](TMainWindow&) { zandrix::Language = 1; },
+       [](TMainWindow&) { EXPECT_EQ(zandrix::Language, 0); }},
+      {"Language 2 is kept", "[Options]\nLanguage=2", none,
+       [](TMainWindow&) { EXPECT_EQ(zandrix::Language, 2); }},
+      {"Language -1 keeps the low byte", "[Options]\nLanguage=-1", none,
+       [](TMainWindow&) { EXPECT_EQ(zandrix::Language, 255); }},
+      {"Precision 1 gives 2", "[Options]\nPrecision=1", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.TxtPrecision->Value(), 2); }},
+      {"Precision 40 gives 18", "[Options]\nPrecision=40", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.TxtPrecision->Value(), 18); }},
+      {"Precision abc leaves 4", "[Options]\nPrecision=abc", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.TxtPrecision->Value(), 4); }},
+      {"DecimalSep 5 gives the last item", "[Options]\nDecimalSep=5", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.GrpDecimal->ItemIndex(), 1); }},
+      {"Toolbar 2 shows it", "[Options]\nToolbar=2", [](TMainWindow& w) { w.ToolBar->hide(); },
+       [](TMainWindow& w) { EXPECT_FALSE(w.ToolBar->isHidden()); }},
+      {"Toolbar -1 shows it", "[Options]\nToolbar=-1", [](TMainWindow& w) { w.ToolBar->hide(); },
+       [](TMainWindow& w) { EXPECT_FALSE(w.ToolBar->isHidden()); }},
+      {"Toolbar 0 hides it", "[Options]\nToolbar=0", none,
+       [](TMainWindow& w) { EXPECT_TRUE(w.ToolBar->isHidden()); }},
+      {"Toolbar $0 hides it", "[Options]\nToolbar=$0", none,
+       [](TMainWindow& w) { EXPECT_TRUE(w.ToolBar->isHidden()); }},
+      {"Toolbar 0x0 hides it", "[Options]\nToolbar=0x0", none,
+       [](TMainWindow& w) { EXPECT_TRUE(w.ToolBar->isHidden()); }},
+      {"Toolbar yes leaves it shown", "[Options]\nToolbar=yes", none,
+       [](TMainWindow& w) { EXPECT_FALSE(w.ToolBar->isHidden()); }},
+      {"Toolbar yes leaves it hidden", "[Options]\nToolbar=yes",
+       [](TMainWindow& w) { w.ToolBar->hide(); },
+       [](TMainWindow& w) { EXPECT_TRUE(w.ToolBar->isHidden()); }},
+      {"Hints 0 turns hints off and leaves the button up", "[Options]\nHints=0", none,
+       [](TMainWindow& w) {
+         EXPECT_FALSE(w.ShowHint());
+         EXPECT_FALSE(w.BtnHints->isChecked());
+       }},
+      {"Width 0x200 gives 512", "[Position]\nWidth=0x200", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 512); }},
+      {"Width $200 gives 512", "[Position]\nWidth=$200", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 512); }},
+      {"Width 100 gives the minimum 305", "[Position]\nWidth=100", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 305); }},
+      {"Height 100 gives the minimum 380", "[Position]\nHeight=100", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().height(), 380); }},
+      {"Width 400px leaves the width", "[Position]\nWidth=400px", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 308); }},
+      {"Left -400 is kept off the screen", "[Position]\nLeft=-400\nTop=-50", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(-400, -50)); }},
+      {"Color $80000008 is the window text", "[Font]\nColor=$80000008",
+       [](TMainWindow& w) { w.FontDialog->SetTextColor(255); },
+       [](TMainWindow& w) { EXPECT_EQ(w.FontDialog->TextColor(), zandrix::kWindowTextColor); }},
+      {"Color -2147483640 is the window text", "[Font]\nColor=-2147483640",
+       [](TMainWindow& w) { w.FontDialog->SetTextColor(255); },
+       [](TMainWindow& w) { EXPECT_EQ(w.FontDialog->TextColor(), zandrix::kWindowTextColor); }},
+      {"Color 255 is pure red", "[Font]\nColor=255", none,
+       [](TMainWindow& w) {
+         EXPECT_EQ(w.FontDialog->TextColor(), 255);
+         EXPECT_EQ(w.TxtA2->palette().color(QPalette::Text), QColor(255, 0, 0));
+       }},
+      {"a 40-character face name keeps its first 31", "[Font]\nName=" + longName, none,
+       [&](TMainWindow& w) {
+         EXPECT_EQ(w.FontDialog->TextFont().family().toStdString(), longName.substr(0, 31));
+       }},
+      {"an empty face name leaves it", "[Font]\nName=", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.FontDialog->TextFont().family(), "Arial"); }},
+      {"Bold 1 with Italic 0 drops underline and strike-out", "[Font]\nBold=1\nItalic=0",
+       [](TMainWindow& w) {
+         QFont font = w.FontDialog->TextFont();
+         font.setItalic(true);
+         font.setUnderline(true);
+         font.setStrikeOut(true);
+         w.FontDialog->SetTextFont(font);
+       },
+       [](TMainWindow& w) {
+         const QFont font = w.FontDialog->TextFont();
+         EXPECT_TRUE(font.bold());
+         EXPECT_FALSE(font.italic());
+         EXPECT_FALSE(font.underline());
+         EXPECT_FALSE(font.strikeOut());
+       }},
+      {"a size of no pixels leaves the size", "[Font]\nSize=0", none,
+       [](TMainWindow& w) { EXPECT_EQ(w.FontDialog->TextFont().pixelSize(), 13); }},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    zandrix::Language = 0;
+    window_ = std::make_unique<TMainWindow>();
+    c.prepare(*window_);
+    WriteIni(c.ini);
+    window_->LoadSettings();
+    c.check(*window_);
+  }
+}
+
+TEST_F(MainWindowSettingsTest, DecimalSepRunsTheClickHandlerOnlyForANewItem) {
+  struct Case {
+    const char* value;
+    int index;
+    int clicks;
+  };
+  const Case cases[] = {{"1", 1, 1}, {"0", 0, 0}, {"-7", -1, 0}, {"5", 1, 1}, {"junk", 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    zandrix::SetDecimalPoint(0);
+    window_ = std::make_unique<TMainWindow>();
+    int clicks = 0;
+    bool waitCursorShown = true;
+    QObject::connect(window_->GrpDecimal, &TRadioGroup::Click, [&] {
+      ++clicks;
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      waitCursorShown = waitCursorShown && cursor && cursor->shape() == Qt::WaitCursor;
+    });
+    WriteIni(std::string("[Options]\nDecimalSep=") + c.value + "\n");
+    window_->LoadSettings();
+    EXPECT_EQ(window_->GrpDecimal->ItemIndex(), c.index);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_TRUE(waitCursorShown);  // the handler ran inside the pass
+    EXPECT_EQ(zandrix::DecimalSeparator(), c.index == 1 ? ',' : '.');
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+}
+
+TEST_F(MainWindowSettingsTest, ValuesTheLoadKeepsAreWrittenBackAsTheyAre) {
+  WriteIni("[Options]\nLanguage=2\nDecimalSep=-7\n");
+  window_->LoadSettings();
+  ASSERT_TRUE(window_->SaveSettings());
+  const std::string saved = IniContents();
+  EXPECT_NE(saved.find("Language=2\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("DecimalSep=-1\n"), std::string::npos) << saved;
+}
+
+TEST_F(MainWindowSettingsTest, FontSizesPassThroughWholePoints) {
+  if (!At96PixelsPerInch())
+    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  struct Case {
+    int pixels;
+    const char* storedSize;
+    int pixelsAfterRestart;
+  };
+  const Case cases[] = {{14, "Size=11\n", 15}, {13, "Size=10\n", 13}, {6, "Size=5\n", 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    window_ = std::make_unique<TMainWindow>();
+    QFont font = window_->FontDialog->TextFont();
+    font.setPixelSize(c.pixels);
+    window_->FontDialog->SetTextFont(font);
+    ASSERT_TRUE(window_->SaveSettings());
+    EXPECT_NE(IniContents().find(c.storedSize), std::string::npos) << IniContents();
+
+    window_ = std::make_unique<TMainWindow>();
+    window_->LoadSettings();
+    EXPECT_EQ(window_->FontDialog->TextFont().pixelSize(), c.pixelsAfterRestart);
+    EXPECT_EQ(window_->TxtEquation2->font().pixelSize(), c.pixelsAfterRestart);
+  }
+}
+
+TEST_F(MainWindowSettingsTest, PrecisionIsSavedAsTypedWithoutClamping) {
+  struct Case {
+    const char* text;
+    const char* stored;
+  };
+  const Case cases[] = {{"25", "Precision=25\n"},
+                        {"", "Precision=2\n"},
+                        {"-", "Precision=2\n"},
+                        {"1", "Precision=1\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    auto* field = window_->TxtPrecision->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setText(c.text);
+    ASSERT_TRUE(window_->SaveSettings());
+    EXPECT_NE(IniContents().find(c.stored), std::string::npos) << IniContents();
+  }
+}
+
+TEST_F(MainWindowSettingsTest, MaximisedAndMinimisedWindowsStoreTheRightRectangle) {
+  window_->show();  // runs FormShow, which names the file after the test program
+  zandrix::IniFileName = PathOf("Zandrix.ini");
+  window_->setGeometry(30, 40, 400, 420);
+  QCoreApplication::processEvents();
+  const QRect normal = window_->frameGeometry();
+
+  window_->showMaximized();
+  QCoreApplication::processEvents();
+  const QRect maximised = window_->frameGeometry();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("Width=" + Num(maximised.width()) + "\n"), std::string::npos);
+
+  window_->showNormal();
+  QCoreApplication::processEvents();
+  window_->showMinimized();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("[Position]\nLeft=" + Num(normal.left()) +
+                               "\nTop=" + Num(normal.top()) + "\nWidth=" + Num(normal.width()) +
+                               "\nHeight=" + Num(normal.height()) + "\n"),
+            std::string::npos)
+      << IniContents();
+}
+
+class QuestionRecorder : public UserFeedback::Observer {
+ public:
+  explicit QuestionRecorder(bool answer) : answer_(answer) {}
+  bool Question(const QString& caption, const QString& text) override {
+    ++count;
+    this->caption = caption;
+    this->text = text;
+    cursorRestored = QGuiApplication::overrideCursor() == nullptr;
+    return answer_;
+  }
+  int count = 0;
+  QString caption;
+  QString text;
+  bool cursorRestored = false;
+
+ private:
+  bool answer_;
+};
+
+TEST_F(MainWindowSettingsTest, AFailedSaveAsksAndOkClosesWhileCancelStays) {
+  const std::string regular = PathOf("regular-file");
+  {
+    QFile file(QString::fromStdString(regular));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  struct Case {
+    const char* name;
+    std::string path;
+    bool answer;
+  };
+  // Paths no one can write, the superuser included.
+  const Case cases[] = {
+      {"missing folder, OK", PathOf("missing/Zandrix.ini"), true},
+      {"missing folder, Cancel", PathOf("missing/Zandrix.ini"), false},
+      {"through a regular file, Cancel", regular + "/Zandrix.ini", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestionRecorder recorder(c.answer);
+    UserFeedback::SetObserver(&recorder);
+    zandrix::IniFileName = c.path;
+    EXPECT_EQ(window_->SaveSettings(), c.answer);
+    EXPECT_EQ(recorder.count, 1);
+    EXPECT_EQ(recorder.caption, "Error");
+    EXPECT_EQ(recorder.text.toStdString(), "Unable to write to " + c.path);
+    EXPECT_TRUE(recorder.cursorRestored);
+    UserFeedback::SetObserver(nullptr);
+  }
+}
+
+TEST_F(MainWindowSettingsTest, CloseRequestFollowsTheAnswerAndAsksAgainNextTime) {
+  window_->show();
+  const std::string path = PathOf("missing/Zandrix.ini");
+  zandrix::IniFileName = path;
+
+  QuestionRecorder cancel(false);
+  UserFeedback::SetObserver(&cancel);
+  EXPECT_FALSE(window_->close());
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_FALSE(window_->close());
+  EXPECT_EQ(cancel.count, 2);
+
+  QuestionRecorder ok(true);
+  UserFeedback::SetObserver(&ok);
+  EXPECT_TRUE(window_->close());
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(ok.count, 1);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
