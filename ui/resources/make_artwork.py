@@ -272,29 +272,25 @@ NL_RED, NL_BLUE = (174, 28, 40), (33, 70, 139)
 
 
 def union_jack(x, y, w, h):
-    """Colour at pixel (x, y) of a w x h Union Flag (pixel centres, 2:1 geometry stretched)."""
+    """Colour at pixel (x, y) of a w x h Union Flag, drawn on the 60 x 30 construction grid."""
     u = (x + 0.5) / w * 60.0
     v = (y + 0.5) / h * 30.0
     if abs(u - 30) <= 3 or abs(v - 15) <= 3:
         return UK_RED
     if abs(u - 30) <= 5 or abs(v - 15) <= 5:
         return WHITE
-    # Distance to the two diagonals, in flag units.
-    d1 = abs(v - u / 2.0) * 2.0 / math.sqrt(5)
-    d2 = abs(v - (30 - u / 2.0)) * 2.0 / math.sqrt(5)
-    # The red saltire lies counter-clockwise-offset: on the upper side of the diagonal at the
-    # hoist's top and the lower side at the fly's top.
-    left = u < 30
-    top = v < 15
-    for d, sign in ((d1, 1 if left == top else -1), (d2, 1 if left != top else -1)):
-        if d <= 3:
-            side = (v - (u / 2.0 if d is d1 else 30 - u / 2.0))
-            red_side = (side < 0) if (left and top) or (not left and not top) else (side > 0)
-            if d is d2:
-                red_side = (side > 0) if (not left and top) else (side < 0)
-            if d <= 1.5 and red_side:
-                return UK_RED
-            return WHITE
+    # Fold into the top-left quarter; the red saltire is offset clockwise, so in the top-left
+    # and bottom-right quarters it lies below the diagonal, in the other two above it.
+    right, bottom = u > 30, v > 15
+    fu = 60 - u if right else u
+    fv = 30 - v if bottom else v
+    # Signed distance from the diagonal (0,0)-(30,15), positive below it.
+    d = (fv - fu / 2.0) * 2.0 / math.sqrt(5)
+    if abs(d) <= 3:
+        red_below = right == bottom
+        if (d > 0) == red_below and abs(d) <= 2:
+            return UK_RED
+        return WHITE
     return UK_BLUE
 
 
@@ -345,7 +341,7 @@ RINGS = [
 RIM = 185
 
 
-def cog_sample(px, py):
+def cog_sample(px, py, outline=True):
     """Grey level and 'inside' for a point in 32-unit coordinates, None outside."""
     dx, dy = px - 16.0, py - 16.0
     r = math.hypot(dx, dy)
@@ -356,7 +352,7 @@ def cog_sample(px, py):
         return None
     # Light from the top left brightens that side of every lit surface.
     light = (-dx - dy) / (r * math.sqrt(2)) if r > 0 else 0
-    if r > edge - 0.9 or r < HOLE + 0.7:
+    if outline and (r > edge - 0.9 or r < HOLE + 0.7):
         return 40
     for outer, level, lit in RINGS:
         if r <= outer:
@@ -389,21 +385,35 @@ def cog_rgba(size, samples=4):
 
 def cog_16_colours():
     """The window icon: 32 x 32 in the VGA colours, transparent outside the wheel."""
-    greys = [(0, "k"), (128, "d"), (192, "s"), (255, "w")]
+    inside = [[cog_sample(x + 0.5, y + 0.5) is not None for x in range(32)] for y in range(32)]
+
+    def outside(x, y):
+        return not (0 <= x < 32 and 0 <= y < 32 and inside[y][x])
+
     rows = []
     for y in range(32):
         row = []
         for x in range(32):
-            level = cog_sample(x + 0.5, y + 0.5)
-            if level is None:
+            if not inside[y][x]:
                 row.append(".")
+            elif any(outside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                row.append("k")  # a closed one-pixel outline, inside and round the hole
             else:
-                row.append(min(greys, key=lambda g: abs(g[0] - level))[1])
+                level = cog_sample(x + 0.5, y + 0.5, outline=False)
+                row.append("k" if level < 80 else "d" if level < 170 else "s" if level < 232 else "w")
         rows.append(row)
     palette = [VGA[c] for c in VGA_ORDER]
     indices = [[VGA_ORDER.index(c) for c in row] for row in rows]
     # Olive is the fourth VGA colour (index 3) and is marked transparent.
     write_png("zandrix_32_16c.png", indices, palette, 4, transparent_index=3)
+
+
+def annulus(outer, inner):
+    """An SVG path for the ring between two radii round the centre (even-odd filled)."""
+    def circle(r):
+        return (f"M {16 + r:.3f} 16 A {r:.3f} {r:.3f} 0 1 0 {16 - r:.3f} 16 "
+                f"A {r:.3f} {r:.3f} 0 1 0 {16 + r:.3f} 16 Z")
+    return circle(outer) + " " + circle(inner)
 
 
 def cog_svg():
@@ -413,28 +423,38 @@ def cog_svg():
         for u, radius in ((0.0, ROOT), (0.12, TIP), (0.42, TIP), (0.54, ROOT)):
             a = (base + u / TEETH) * 2 * math.pi
             points.append(f"{16 + radius * math.cos(a):.3f},{16 + radius * math.sin(a):.3f}")
-    rings = []
-    radii = [HOLE] + [outer for outer, _, _ in RINGS]
-    for (outer, level, lit), inner in reversed(list(zip(RINGS, radii))):
-        fill = "url(#lit%d)" % level if lit else f"rgb({level},{level},{level})"
-        rings.append(f'  <circle cx="16" cy="16" r="{outer}" fill="{fill}"/>')
+    outline = "rgb(40,40,40)"
+
+    def grey(level):
+        level = max(0, min(255, level))
+        return f"rgb({level},{level},{level})"
+
+    levels = sorted({RIM} | {lvl for _, lvl, lit in RINGS if lit})
     gradients = "\n".join(
-        f'    <linearGradient id="lit{level}" x1="0" y1="0" x2="1" y2="1">'
-        f'<stop offset="0" stop-color="rgb({min(255, level + 35)},{min(255, level + 35)},'
-        f'{min(255, level + 35)})"/><stop offset="1" stop-color="rgb({level - 35},{level - 35},'
-        f'{level - 35})"/></linearGradient>'
-        for level in sorted({RIM} | {lvl for _, lvl, lit in RINGS if lit}))
+        f'    <linearGradient id="lit{level}" gradientUnits="userSpaceOnUse" '
+        f'x1="6" y1="6" x2="26" y2="26">'
+        f'<stop offset="0" stop-color="{grey(level + 35)}"/>'
+        f'<stop offset="1" stop-color="{grey(level - 35)}"/></linearGradient>'
+        for level in levels)
+    body = ("M " + " L ".join(points) + " Z " +
+            annulus(HOLE, HOLE)[annulus(HOLE, HOLE).index("M", 1):])
+    # Each ring is a stroked circle, so the hole stays open without masks.
+    rings = []
+    inner = HOLE
+    for outer, level, lit in RINGS:
+        paint = f"url(#lit{level})" if lit else grey(level)
+        rings.append(f'  <circle cx="16" cy="16" r="{(outer + inner) / 2:.3f}" fill="none" '
+                     f'stroke="{paint}" stroke-width="{outer - inner:.3f}"/>')
+        inner = outer
     svg = f"""<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">
   <defs>
 {gradients}
-    <mask id="hole"><rect width="32" height="32" fill="white"/><circle cx="16" cy="16" r="{HOLE}" fill="black"/></mask>
   </defs>
-  <g mask="url(#hole)">
-  <polygon points="{' '.join(points)}" fill="url(#lit{RIM})" stroke="rgb(40,40,40)" stroke-width="0.9" stroke-linejoin="round"/>
+  <path fill-rule="evenodd" fill="url(#lit{RIM})" stroke="{outline}" stroke-width="0.9"
+        stroke-linejoin="round" d="{body}"/>
 {chr(10).join(rings)}
-  <circle cx="16" cy="16" r="{HOLE + 0.35}" fill="none" stroke="rgb(40,40,40)" stroke-width="0.7"/>
-  </g>
+  <circle cx="16" cy="16" r="{HOLE + 0.35}" fill="none" stroke="{outline}" stroke-width="0.7"/>
 </svg>
 """
     with open(os.path.join(HERE, "zandrix.svg"), "w") as f:
