@@ -2,29 +2,32 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "ExactDecimal.h"
+#include "PowersOfTen.h"
 #include "Separators.h"
 
 namespace zandrix {
 namespace {
 
-// The pieces of an accepted text: the significant digits (leading and trailing zeros
-// removed) and the power of ten that multiplies them as a whole number.
-struct DecimalText {
+// Where the pieces of an accepted text lie.
+struct Pieces {
   bool negative = false;
-  std::string digits;
-  std::int64_t exponent = 0;
+  std::size_t intBegin = 0;
+  std::size_t intEnd = 0;
+  std::size_t fracBegin = 0;
+  std::size_t fracEnd = 0;
+  int exponent = 0;  // as written, |exponent| <= 4999
 };
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Applies the acceptance rules; on success fills `out`.
-bool Scan(std::string_view text, char separator, DecimalText& out) {
+bool Scan(std::string_view text, char separator, Pieces& out) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;
@@ -32,23 +35,20 @@ bool Scan(std::string_view text, char separator, DecimalText& out) {
     out.negative = text[i] == '-';
     ++i;
   }
-  const std::size_t intBegin = i;
+  out.intBegin = i;
   while (i < n && IsDigit(text[i])) ++i;
-  const std::size_t intEnd = i;
-  std::size_t fracBegin = i;
-  std::size_t fracEnd = i;
+  out.intEnd = i;
+  out.fracBegin = out.fracEnd = i;
   bool separatorSeen = false;
   if (i < n && text[i] == separator) {
     separatorSeen = true;
-    ++i;
-    fracBegin = i;
+    out.fracBegin = ++i;
     while (i < n && IsDigit(text[i])) ++i;
-    fracEnd = i;
+    out.fracEnd = i;
   }
-  if (intEnd == intBegin && !separatorSeen)
+  if (out.intEnd == out.intBegin && !separatorSeen)
     return false;
 
-  std::int64_t exponent = 0;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     bool negativeExponent = false;
@@ -58,74 +58,174 @@ bool Scan(std::string_view text, char separator, DecimalText& out) {
     }
     // Digits stop being taken once the exponent has reached 500; one left over
     // makes the text fail at the end check below.
+    int exponent = 0;
     while (i < n && IsDigit(text[i]) && exponent < 500) {
       exponent = exponent * 10 + (text[i] - '0');
       ++i;
     }
-    if (negativeExponent)
-      exponent = -exponent;
+    out.exponent = negativeExponent ? -exponent : exponent;
   }
   while (i < n && text[i] == ' ') ++i;
-  if (i != n)
-    return false;
+  return i == n;
+}
 
-  std::string& digits = out.digits;
-  digits.clear();
-  digits.reserve((intEnd - intBegin) + (fracEnd - fracBegin));
-  for (std::size_t k = intBegin; k < intEnd; ++k) {
-    if (digits.empty() && text[k] == '0')
-      continue;
-    digits.push_back(text[k]);
-  }
-  for (std::size_t k = fracBegin; k < fracEnd; ++k) {
-    if (digits.empty() && text[k] == '0') {
-      --exponent;
-      continue;
+// The digits of pieces 3 and 4 as head x 10^exponent, head holding the first 19
+// significant digits; `truncated` tells that a nonzero digit follows them.
+struct Significand {
+  std::uint64_t head = 0;
+  int headDigits = 0;
+  bool truncated = false;
+  std::int64_t exponent = 0;
+};
+
+constexpr int kHeadLimit = 19;  // 10^19 - 1 < 2^64
+
+void TakeDigits(std::string_view digits, bool fraction, Significand& s) {
+  for (char c : digits) {
+    if (fraction)
+      --s.exponent;
+    if (s.headDigits == 0 && c == '0')
+      continue;  // leading zero
+    if (s.headDigits < kHeadLimit) {
+      s.head = s.head * 10 + static_cast<unsigned>(c - '0');
+      ++s.headDigits;
+    } else {
+      ++s.exponent;
+      if (c != '0')
+        s.truncated = true;
     }
-    digits.push_back(text[k]);
-    --exponent;
   }
-  while (!digits.empty() && digits.back() == '0') {
-    digits.pop_back();
-    ++exponent;
+}
+
+// 10^k as long double for k = 0..27: exact, since 5^27 < 2^64.
+constexpr long double kExactPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                        1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                        1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kExactPowerMax = 27;
+
+long double ComposeNormal(std::uint64_t significand, int biasedExponent) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &significand, 8);
+  bytes[8] = static_cast<unsigned char>(biasedExponent & 0xFF);
+  bytes[9] = static_cast<unsigned char>(biasedExponent >> 8);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+enum class Outcome { kValue, kOverflow, kUndecided };
+
+// head x 10^exponent for a head of at most 19 digits, correctly rounded to the normal
+// range. The head, shifted to fill 64 bits, times a 128-bit power of ten gives the value
+// within 2^-126 relative, i.e. a few units of 2^-128 of the 192-bit product; unless the
+// bits below the 64 kept ones lie that close to one half, rounding them is certain.
+Outcome ScaleByPowerOfTen(std::uint64_t head, std::int64_t exponent, long double& magnitude) {
+  if (exponent < detail::kMinPowerOfTen || exponent > detail::kMaxPowerOfTen) {
+    return Outcome::kUndecided;
   }
-  out.exponent = exponent;
-  return true;
+  const detail::Power128 power = detail::PowerOfTen(static_cast<int>(exponent));
+  const int leadingZeros = __builtin_clzll(head);
+  const detail::Product192 product =
+      detail::Multiply64x128(head << leadingZeros, power.significand);
+  std::uint64_t significand = product.high;
+  std::uint64_t rest = product.middle;
+  // The value is product x 2^(power.exponent - leadingZeros); bring bit 191 to the top.
+  int binaryExponent = power.exponent - leadingZeros + 128;
+  if ((significand >> 63) == 0) {
+    significand = (significand << 1) | (rest >> 63);
+    rest = (rest << 1) | (product.low >> 63);
+    --binaryExponent;
+  }
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  constexpr std::uint64_t kMargin = 16;
+  if (rest > kHalf - kMargin && rest < kHalf + kMargin)
+    return Outcome::kUndecided;
+  if (rest > kHalf && ++significand == 0) {
+    significand = kHalf;
+    ++binaryExponent;
+  }
+  const int biased = binaryExponent + 63 + 16383;
+  if (biased >= 0x7FFF)
+    return Outcome::kOverflow;
+  if (biased <= 0)
+    return Outcome::kUndecided;  // subnormal: the exact path rounds it
+  magnitude = ComposeNormal(significand, biased);
+  return Outcome::kValue;
+}
+
+// The exact path: the standard library for the normal range, big integers below it.
+bool ReadExactly(std::string_view text, const Pieces& pieces, std::int64_t point,
+                 long double& magnitude) {
+  std::string digits;
+  digits.reserve((pieces.intEnd - pieces.intBegin) + (pieces.fracEnd - pieces.fracBegin) + 8);
+  std::int64_t exponent = pieces.exponent;
+  digits.append(text.substr(pieces.intBegin, pieces.intEnd - pieces.intBegin));
+  digits.append(text.substr(pieces.fracBegin, pieces.fracEnd - pieces.fracBegin));
+  exponent -= static_cast<std::int64_t>(pieces.fracEnd - pieces.fracBegin);
+  const std::size_t first = digits.find_first_not_of('0');
+  digits.erase(0, first);
+  const std::size_t last = digits.find_last_not_of('0');
+  exponent += static_cast<std::int64_t>(digits.size() - (last + 1));
+  digits.resize(last + 1);
+  const std::size_t significantCount = digits.size();
+  digits.push_back('e');
+  digits += std::to_string(exponent);
+  const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  if (ec == std::errc::result_out_of_range) {
+    if (point > 0)
+      return false;  // overflow; otherwise below the normal range
+    magnitude =
+        detail::DecimalToSubnormal(std::string_view(digits).substr(0, significantCount), exponent);
+    return true;
+  }
+  return ec == std::errc() && ptr == digits.data() + digits.size();
 }
 
 }  // namespace
 
 bool ReadNumber(std::string_view text, char decimalSeparator, long double& value) {
-  DecimalText dec;
-  if (!Scan(text, decimalSeparator, dec))
+  Pieces pieces;
+  if (!Scan(text, decimalSeparator, pieces))
     return false;
-  if (dec.digits.empty()) {
-    value = dec.negative ? -0.0L : 0.0L;
+  Significand s;
+  s.exponent = pieces.exponent;
+  TakeDigits(text.substr(pieces.intBegin, pieces.intEnd - pieces.intBegin), false, s);
+  TakeDigits(text.substr(pieces.fracBegin, pieces.fracEnd - pieces.fracBegin), true, s);
+  if (s.head == 0) {
+    value = pieces.negative ? -0.0L : 0.0L;
     return true;
   }
-  // The value lies in [10^(point-1), 10^point).
-  const std::int64_t point = static_cast<std::int64_t>(dec.digits.size()) + dec.exponent;
+  // The value lies in [10^(point-1), 10^point].
+  const std::int64_t point = s.headDigits + s.exponent;
   if (point > 4933)
     return false;  // at least 1E4933, beyond the largest extended value
   if (point < -4950) {
     // Below 1E-4951, less than half the smallest subnormal: rounds to zero.
-    value = dec.negative ? -0.0L : 0.0L;
+    value = pieces.negative ? -0.0L : 0.0L;
     return true;
   }
-  std::string canonical = dec.digits;
-  canonical.push_back('e');
-  canonical += std::to_string(dec.exponent);
+
   long double magnitude = 0;
-  const auto [ptr, ec] =
-      std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude);
-  if (ec == std::errc::result_out_of_range) {
-    if (point > 0)
-      return false;
-    magnitude = detail::DecimalToSubnormal(dec.digits, dec.exponent);
-  } else if (ec != std::errc() || ptr != canonical.data() + canonical.size()) {
+  Outcome outcome = Outcome::kUndecided;
+  if (!s.truncated) {
+    // Both factors exact, so one correctly rounded operation gives the value.
+    if (s.exponent >= 0 && s.exponent <= kExactPowerMax) {
+      magnitude = static_cast<long double>(s.head) * kExactPowers[s.exponent];
+      outcome = Outcome::kValue;
+    } else if (s.exponent < 0 && s.exponent >= -kExactPowerMax) {
+      magnitude = static_cast<long double>(s.head) / kExactPowers[-s.exponent];
+      outcome = Outcome::kValue;
+    } else {
+      outcome = ScaleByPowerOfTen(s.head, s.exponent, magnitude);
+    }
+  }
+  if (outcome == Outcome::kOverflow)
+    return false;
+  if (outcome == Outcome::kUndecided && !ReadExactly(text, pieces, point, magnitude)) {
     return false;
   }
-  value = dec.negative ? -magnitude : magnitude;
+  value = pieces.negative ? -magnitude : magnitude;
   return true;
 }
 

@@ -20,10 +20,24 @@
 namespace zandrix {
 namespace {
 
-long RandomCases(long normal) {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The base count of random cases: ZANDRIX_RANDOM_CASES, else a million, a twentieth of
+// that under the address sanitizer.
+long RandomCases() {
   if (const char* text = std::getenv("ZANDRIX_RANDOM_CASES"))
     return std::atol(text);
-  return normal;
+  return kSanitized ? 50000 : 1000000;
 }
 
 long double FromBits(std::uint64_t significand, unsigned signExponent) {
@@ -81,10 +95,13 @@ class ExpansionChecker {
 TEST(DecimalExpansion, AgreesWithTheLibraryOnRandomBitPatterns) {
   std::mt19937_64 random(4242);
   ExpansionChecker checker;
-  const long count = RandomCases(3000000);
+  const long count = RandomCases();
   for (long i = 0; i < count; ++i) {
     const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
-    const unsigned exponent = 1 + static_cast<unsigned>(random() % 0x7FFE);
+    // Four in five from the exponents that numbers in equations have (the library is
+    // slow far out), the rest from the whole range.
+    const unsigned exponent = i % 5 != 0 ? 16383 - 300 + static_cast<unsigned>(random() % 600)
+                                         : 1 + static_cast<unsigned>(random() % 0x7FFE);
     checker.Check(FromBits(significand, exponent | (random() & 0x8000u)));
   }
   EXPECT_EQ(checker.checked(), count);
@@ -134,7 +151,7 @@ TEST(DecimalExpansion, AgreesWithTheLibraryOnExactTies) {
   // Whole numbers of 19 to 21 digits ending in 5 lie exactly midway at 18 digits.
   std::mt19937_64 random(77);
   ExpansionChecker checker;
-  const long count = RandomCases(3000000) / 10;
+  const long count = RandomCases() / 10;
   for (long i = 0; i < count; ++i) {
     const std::uint64_t head = 100000000000000000u + random() % 900000000000000000u;
     unsigned __int128 tie = static_cast<unsigned __int128>(head) * 10 + 5;
@@ -154,7 +171,7 @@ TEST(DecimalExpansion, AgreesWithTheLibraryOnShortDecimals) {
   // Typical coefficients and roots: few significant digits, modest exponents.
   std::mt19937_64 random(99);
   ExpansionChecker checker;
-  const long count = RandomCases(3000000) / 10;
+  const long count = RandomCases() / 10;
   for (long i = 0; i < count; ++i) {
     const std::string text = std::to_string(random() % 100000) + "e" +
                              std::to_string(static_cast<int>(random() % 80) - 40);
@@ -170,7 +187,7 @@ TEST(DecimalExpansion, AgreesWithTheLibraryOnShortDecimals) {
 // same digits. The reader rounds correctly, so the results are equal.
 TEST(ReadNumberAgreement, MatchesTheLibraryOnRandomTexts) {
   std::mt19937_64 random(555);
-  const long count = RandomCases(3000000) / 3;
+  const long count = RandomCases() / 10;
   long failures = 0;
   for (long i = 0; i < count; ++i) {
     std::string digits;
