@@ -2,12 +2,38 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <algorithm>
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this)) {
+QRect TGroupBox::ClientRect() const {
+  const int top = fontMetrics().height();
+  return QRect(2, top, width() - 4, height() - top - 2);
+}
+
+void TGroupBox::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QFontMetrics metrics = fontMetrics();
+  const int lineY = metrics.height() / 2;
+  const QRect frame(0, lineY, width() - 1, height() - lineY - 1);
+  // Etched: a shadow line with a highlight line one pixel below and to the right.
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(frame.adjusted(1, 1, 0, 0));
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+  if (title().isEmpty())
+    return;
+  const QString caption = QStringLiteral(" %1 ").arg(title());
+  const QRect captionRect(6, 0, metrics.horizontalAdvance(caption), metrics.height());
+  painter.fillRect(captionRect, palette().brush(backgroundRole()));
+  // The caption may carry an accelerator "&": show it underlined, as the style would.
+  style()->drawItemText(&painter, captionRect,
+                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                        isEnabled(), caption, QPalette::WindowText);
+}
+
+TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent), group_(new QButtonGroup(this)) {
   group_->setExclusive(true);
   connect(group_, &QButtonGroup::idToggled, this, &TRadioGroup::ButtonToggled);
   setFocusPolicy(Qt::NoFocus);
@@ -77,26 +103,29 @@ void TRadioGroup::SetItemText(int index, const QString& text) {
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
-  QGroupBox::resizeEvent(event);
+  TGroupBox::resizeEvent(event);
   LayoutButtons();
+}
+
+void TRadioGroup::changeEvent(QEvent* event) {
+  TGroupBox::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    LayoutButtons();
 }
 
 void TRadioGroup::LayoutButtons() {
   if (buttons_.isEmpty())
     return;
-  // One column: the items share the height below the caption evenly, each centred in its row.
-  QStyleOptionGroupBox option;
-  initStyleOption(&option);
-  const QRect contents =
-      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
-  const int top = std::max(contents.top(), fontMetrics().height() - 2);
-  const int bottom = height() - 3;
-  const int rowHeight = std::max(1, (bottom - top) / static_cast<int>(buttons_.size()));
+  // One column: the items share the client height evenly, each centred in its row, but never
+  // lower than the radio indicator, which would clip it.
+  const QRect client = ClientRect();
+  const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
+  const int rowHeight =
+      std::max(client.height() / static_cast<int>(buttons_.size()), indicator + 1);
   for (int i = 0; i < Count(); ++i) {
     QRadioButton* button = buttons_[i];
-    const int h = std::min(button->sizeHint().height(), std::max(rowHeight, 1));
-    const int y = top + i * rowHeight + (rowHeight - h) / 2;
-    button->setGeometry(8, y, std::max(0, width() - 12), h);
+    button->setGeometry(client.left() + 6, client.top() + i * rowHeight,
+                        std::max(0, client.width() - 8), rowHeight);
   }
 }
 
@@ -129,5 +158,5 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QGroupBox::eventFilter(watched, event);
+  return TGroupBox::eventFilter(watched, event);
 }

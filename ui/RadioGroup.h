@@ -7,10 +7,27 @@
 class QButtonGroup;
 class QRadioButton;
 
+// A group box drawn as Windows draws one: an etched frame with the caption set into its top
+// line. Qt's own group boxes put the caption above the frame, which leaves too little room in
+// the 42-pixel-high groups of the main window.
+class TGroupBox : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
+  explicit TGroupBox(const QString& title, QWidget* parent = nullptr) : QGroupBox(title, parent) {}
+
+  // Where placed children may go: inside the frame, below the caption.
+  QRect ClientRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // A one-column radio group with an item index, as the "Decimal point" group needs it:
 // setting the index programmatically runs the click notification too, so a value restored from
 // the settings file takes effect exactly as a user's choice would.
-class TRadioGroup : public QGroupBox {
+class TRadioGroup : public TGroupBox {
   Q_OBJECT
 
  public:
@@ -34,6 +51,7 @@ class TRadioGroup : public QGroupBox {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
