@@ -14,7 +14,7 @@ extern char** environ;
 
 namespace {
 
-struct Run {
+struct SolverRun {
   std::string out;
   std::string err;
   int status = -1;
@@ -22,7 +22,7 @@ struct Run {
 
 // Starts the companion with the given arguments and standard input, and collects both output
 // streams until it exits.
-Run RunSolver(const std::vector<std::string>& args, const std::string& input = "") {
+SolverRun RunSolver(const std::vector<std::string>& args, const std::string& input = "") {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) ADD_FAILURE() << "pipe failed";
   posix_spawn_file_actions_t actions;
@@ -42,7 +42,7 @@ Run RunSolver(const std::vector<std::string>& args, const std::string& input = "
   close(in[0]);
   close(out[1]);
   close(err[1]);
-  Run run;
+  SolverRun run;
   if (spawned != 0) {
     ADD_FAILURE() << "could not start " << ZANDRIX_SOLVE_PATH;
     return run;
@@ -126,7 +126,7 @@ TEST(ZandrixSolve, WritesTheWindowsBlocksAndReportsFailures) {
   };
   for (const EndToEndCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const Run run = RunSolver(c.args, c.input);
+    const SolverRun run = RunSolver(c.args, c.input);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, c.out);
     if (c.status == 2) {
@@ -151,7 +151,7 @@ TEST(ZandrixSolve, StreamsStandardInputWithLineNumbers) {
       "0 0 5\n"
       "1 2 3 4 5\n"
       "1 -2 1";  // the last line may lack its newline
-  const Run run = RunSolver({}, input);
+  const SolverRun run = RunSolver({}, input);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
             "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n"
@@ -170,10 +170,10 @@ TEST(ZandrixSolve, StreamsStandardInputWithLineNumbers) {
 TEST(ZandrixSolve, SucceedsOnCleanInputAndOnHelpAndVersion) {
   EXPECT_EQ(RunSolver({}, "1 0 -1\n0 0 0 0\n").status, 0);
   EXPECT_EQ(RunSolver({}, "").status, 0);
-  const Run version = RunSolver({"--version"});
+  const SolverRun version = RunSolver({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "zandrix-solve 1.1.0.0\n");
-  const Run help = RunSolver({"--help"});
+  const SolverRun help = RunSolver({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: zandrix-solve"), std::string::npos);
 }
@@ -183,7 +183,7 @@ TEST(ZandrixSolve, LongBatchKeepsEveryBlockInOrder) {
   std::string input;
   for (int k = 1; k <= 20000; ++k)
     input += "1 " + std::to_string(-2 * k) + " " + std::to_string(k) + ".0 0\n";
-  const Run run = RunSolver({}, input);
+  const SolverRun run = RunSolver({}, input);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   std::size_t blocks = 0;
