@@ -5,39 +5,40 @@
 namespace zandrix {
 namespace {
 
+template <typename Real>
 void QuadraticSteps(const Coefficients& set, Solution& out) {
-  const Extended a = set[2];
-  const Extended b = set[1];
-  const Extended c = set[0];
+  const Real a = set[2];
+  const Real b = set[1];
+  const Real c = set[0];
 
   if (!(a == 0)) {
-    const Extended discriminant = (b * b) - ((a * 4.0L) * c);
+    const Real discriminant = Settle((b * b) - ((a * 4.0L) * c));
     if (discriminant < 0) {
       out.kind = RootKind::TwoComplex;
-      const Extended re = ((-b) / a) * 0.5L;
+      const Real re = Settle(((-b) / a) * kHalf);
       // Divided by a signed a: for a below zero the imaginary part prints negative.
-      const Extended im = (Sqrt(-discriminant) / a) * 0.5L;
+      const Real im = Settle((SqrtOfNonNegative(-discriminant) / a) * kHalf);
       out.AddPair("x1,2 = ", re.value(), im.value());
     } else if (discriminant == 0) {
       out.kind = RootKind::TwoIdentical;
-      const Extended x = ((-b) / a) * 0.5L;
+      const Real x = Settle(((-b) / a) * kHalf);
       out.Add("x1 = x2 = ", x.value());
     } else {
       // d takes the sign of b (positive for b = -0 too), so b + d never cancels and x1 is
       // the root of larger magnitude; x2 follows from the product of the roots.
-      Extended d = Sqrt(discriminant);
+      Real d = SqrtOfNonNegative(discriminant);
       if (b < 0)
         d = -d;
-      const Extended x1 = (-(b + d) / a) * 0.5L;
+      const Real x1 = Settle((-(b + d) / a) * kHalf);
       // x1 comes before the classification: a fault in it leaves the block unclassified.
       out.kind = RootKind::TwoSeparate;
       out.Add("x1 = ", x1.value());
-      const Extended x2 = (c / a) / x1;
+      const Real x2 = Settle((c / a) / x1);
       out.Add("x2 = ", x2.value());
     }
   } else if (!(b == 0)) {
     out.kind = RootKind::OneRoot;
-    const Extended x = (-c) / b;
+    const Real x = Settle((-c) / b);
     out.Add("x = ", x.value());
   } else if (!(c == 0)) {
     out.kind = RootKind::FalseEquation;
@@ -48,13 +49,26 @@ void QuadraticSteps(const Coefficients& set, Solution& out) {
 
 }  // namespace
 
-Solution SolveQuadratic(const Coefficients& set) {
+Solution SolveQuadraticChecked(const Coefficients& set) {
   Solution solution;
   solution.degree = 2;
   try {
-    QuadraticSteps(set, solution);
+    QuadraticSteps<Extended>(set, solution);
   } catch (const ArithmeticFault& fault) {
     solution.fault = fault.kind();
+  }
+  return solution;
+}
+
+Solution SolveQuadratic(const Coefficients& set) {
+  // Nearly every request is fault-free: run it unchecked, and only when a value that matters
+  // is not finite run it again step by step to find the faulting operation.
+  Solution solution;
+  solution.degree = 2;
+  try {
+    QuadraticSteps<Unchecked>(set, solution);
+  } catch (const RecheckNeeded&) {
+    solution = SolveQuadraticChecked(set);
   }
   return solution;
 }

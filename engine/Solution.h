@@ -57,6 +57,11 @@ struct Solution {
 Solution SolveQuadratic(const Coefficients& set);
 Solution SolveCubic(const Coefficients& set);
 
+// The same with every operation checked as it happens. SolveQuadratic and SolveCubic give
+// exactly these results; they only skip the checks while nothing has faulted.
+Solution SolveQuadraticChecked(const Coefficients& set);
+Solution SolveCubicChecked(const Coefficients& set);
+
 // The message text of a classification in the language in force ("" for None).
 const std::string& ClassificationText(RootKind kind);
 

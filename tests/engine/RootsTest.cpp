@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -198,6 +199,26 @@ long double ExtremeValue(std::uint64_t& state) {
   }
 }
 
+bool SameBits(long double x, long double y) {
+  return std::memcmp(&x, &y, 10) == 0;
+}
+
+// The solvers run unchecked first and recompute step by step only when something is not
+// finite; the result must be that of the step-by-step computation, bit for bit.
+void ExpectSameAsChecked(const Solution& fast, const Solution& checked) {
+  EXPECT_EQ(fast.fault, checked.fault);
+  EXPECT_EQ(fast.degree, checked.degree);
+  EXPECT_EQ(fast.kind, checked.kind);
+  ASSERT_EQ(fast.rootCount, checked.rootCount);
+  for (int i = 0; i < fast.rootCount; ++i) {
+    const RootLine& x = fast.roots[static_cast<std::size_t>(i)];
+    const RootLine& y = checked.roots[static_cast<std::size_t>(i)];
+    EXPECT_EQ(x.prefix, y.prefix);
+    EXPECT_TRUE(SameBits(x.value, y.value)) << i;
+    EXPECT_TRUE(SameBits(x.imaginary, y.imaginary)) << i;
+  }
+}
+
 TEST(ExtremeCoefficients, EveryBlockIsCompleteOrEndsAtItsFault) {
   std::uint64_t state = 12345;
   FixedPrecision precision(18);
@@ -205,6 +226,11 @@ TEST(ExtremeCoefficients, EveryBlockIsCompleteOrEndsAtItsFault) {
   for (int n = 0; n < 20000; ++n) {
     Coefficients set;
     for (int i = 0; i < 4; ++i) set[i] = ExtremeValue(state);
+    SCOPED_TRACE(::testing::Message()
+                 << static_cast<double>(set[3]) << ", " << static_cast<double>(set[2]) << ", "
+                 << static_cast<double>(set[1]) << ", " << static_cast<double>(set[0]));
+    ExpectSameAsChecked(SolveQuadratic(set), SolveQuadraticChecked(set));
+    ExpectSameAsChecked(SolveCubic(set), SolveCubicChecked(set));
     for (int degree : {2, 3}) {
       NullTranscript transcript;
       const Fault fault =
