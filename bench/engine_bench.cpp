@@ -245,6 +245,24 @@ int main() {
   const double mixEngine = (q.engine + c.engine) / 2, mixPlain = (q.plain + c.plain) / 2;
   std::printf("%-10s %14.1f %14.1f %14.1f %10.3f\n", "mix 50/50", mixEngine, mixPlain,
               (q.full + c.full) / 2, mixEngine / mixPlain);
-  std::printf("target (a)/(b) <= 1.2 (checksum %.6g)\n", checksum);
+  std::printf("target (a)/(b) <= 1.2\n");
+
+  // A faulting request pays for the exception and the checked second pass.
+  std::vector<Coefficients> faulting;
+  for (int i = 0; i < 1000; ++i) {
+    Coefficients set;
+    set[3] = (i % 2) ? 1.0L : 0.0L;
+    set[2] = 1;
+    // A quadratic whose b * b overflows, a cubic whose q * q * q does.
+    set[1] = (i % 2) ? 3e1700L : 1e4000L;
+    faulting.push_back(set);
+  }
+  double faultNs = 1e30;
+  for (int round = 0; round < kRounds; ++round)
+    faultNs = std::min(faultNs, NsPerSet(faulting, [](const Coefficients& set) {
+                         Absorb(zandrix::SolveCubic(set));
+                       }));
+  std::printf("faulting request (overflow, half quadratic, half cubic): %.0f ns (checksum %.6g)\n",
+              faultNs, checksum);
   return 0;
 }
