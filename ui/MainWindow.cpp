@@ -495,19 +495,25 @@ void TMainWindow::showEvent(QShowEvent* event) {
     RunGuarded([this] { FormShow(); });
   }
   QMainWindow::showEvent(event);
-  keepMinimumOuterSize();
+  fitOuterSize();
 }
 
 void TMainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  keepMinimumOuterSize();  // a window manager reports the frame by moving the window into it
+  fitOuterSize();  // a window manager reports the frame by moving the window into it
 }
 
-void TMainWindow::keepMinimumOuterSize() {
+void TMainWindow::fitOuterSize() {
+  // The frame is known only once the platform (or a window manager) has framed the window. The
+  // designed size is kept as the outer size unless the window has been sized since.
   const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize minimum = kMinimumSize - frame;
-  if (minimumSize() != minimum)
-    setMinimumSize(minimum);
+  if (frame == frame_)
+    return;
+  const bool designed = windowState() == Qt::WindowNoState && size() == kDesignedSize - frame_;
+  frame_ = frame;
+  setMinimumSize(kMinimumSize - frame);
+  if (designed)
+    resize(kDesignedSize - frame);
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {

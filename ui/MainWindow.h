@@ -146,7 +146,7 @@ class TMainWindow : public QMainWindow {
   void createTabOrder();
   void connectHandlers();
   void commitData(QSessionManager& manager);
-  void keepMinimumOuterSize();
+  void fitOuterSize();
 
   // A slot running `handler`; anything it throws ends in the error box and the program goes on.
   auto guarded(void (TMainWindow::*handler)());
@@ -154,6 +154,8 @@ class TMainWindow : public QMainWindow {
   bool showHint_ = true;
   // Lines in TxtOutput: an empty document holds no line, while one empty line looks the same.
   int outputLines_ = 0;
+  // The window frame last seen; the designed and minimum sizes are outer sizes, frame included.
+  QSize frame_{0, 0};
   bool formShown_ = false;
   QButtonGroup* languageButtons_ = nullptr;
 };

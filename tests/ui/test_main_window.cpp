@@ -1,0 +1,683 @@
+// Drives the real main window under the offscreen platform: keys, clicks and menu actions in,
+// fields, status lines, transcript, captions and the recorded beeps and boxes out.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "AboutBox.h"
+#include "FontDialog.h"
+#include "IniFileName.h"
+#include "MainWindow.h"
+#include "MessageTexts.h"
+#include "RadioGroup.h"
+#include "Separators.h"
+#include "SpinEdit.h"
+#include "UserFeedback.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class RecordingObserver : public UserFeedback::Observer {
+ public:
+  void Beep() override { ++beeps; }
+  void Error(const QString& text) override { errors << text; }
+  void Message(const QString& text) override { messages << text; }
+
+  int beeps = 0;
+  QStringList errors;
+  QStringList messages;
+};
+
+QString SettingsFile() {
+  return QString::fromStdString(
+      zandrix::IniFileNameFor(QCoreApplication::applicationFilePath().toStdString()));
+}
+
+// Runs `act` on the next modal dialog once it is open; the dialog must be closed by `act`.
+void OnModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] {
+    QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+    act(QApplication::activeModalWidget());
+  });
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(SettingsFile());
+    UserFeedback::SetObserver(&feedback);
+    UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
+    zandrix::SetSeparators('.', ',');
+    zandrix::SetMessageLanguage(0);
+    zandrix::Language = startLanguage;
+    window = std::make_unique<TMainWindow>();
+    window->show();
+    ASSERT_TRUE(Activate());
+  }
+
+  // QWindow::isActive also counts a closed dialog that still holds the focus, so wait for the
+  // window itself to become the active one.
+  bool Activate() {
+    window->activateWindow();
+    return QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 3000);
+  }
+
+  void TearDown() override {
+    window.reset();
+    UserFeedback::SetObserver(nullptr);
+    zandrix::SetMessageLanguage(0);
+    zandrix::Language = 0;
+    zandrix::SetSeparators('.', ',');
+    QFile::remove(SettingsFile());
+  }
+
+  QString Output() const { return window->TxtOutput->toPlainText(); }
+
+  // Replaces a field's text as a user would: select everything, type over it.
+  void Type(QWidget* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+      QTest::keyClick(field, Qt::Key_Delete);
+    } else {
+      QTest::keyClicks(field, text);
+    }
+  }
+
+  void Enter(QWidget* focus) { QTest::keyClick(focus, Qt::Key_Return); }
+
+  void Solve2(const QString& a, const QString& b, const QString& c) {
+    window->PageControl->setCurrentWidget(window->TabSheet3);
+    Type(window->TxtA2, a);
+    Type(window->TxtB2, b);
+    Type(window->TxtC2, c);
+    Enter(window->TxtC2);
+  }
+
+  void Solve3(const QString& a, const QString& b, const QString& c, const QString& d) {
+    window->PageControl->setCurrentWidget(window->TabSheet4);
+    Type(window->TxtA3, a);
+    Type(window->TxtB3, b);
+    Type(window->TxtC3, c);
+    Type(window->TxtD3, d);
+    Enter(window->TxtD3);
+  }
+
+  // Clicks an item of the decimal-point group on its indicator, as a user picks it.
+  void ChooseDecimal(int item) {
+    QRadioButton* button = window->GrpDecimal->Button(item);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+  }
+
+  QString InputError() const { return QString::fromStdString(zandrix::SInputError); }
+
+  std::uint8_t startLanguage = 0;
+  RecordingObserver feedback;
+  std::unique_ptr<TMainWindow> window;
+};
+
+const QString kTwoSeparate =
+    QStringLiteral("x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n");
+
+TEST_F(MainWindowTest, EnterSolvesAndEscClearsFromEveryControlWithoutItsOwnUse) {
+  Type(window->TxtA2, "1");
+  Type(window->TxtB2, "-3");
+  Type(window->TxtC2, "2");
+  struct Case {
+    const char* name;
+    QWidget* focus;
+  };
+  QRadioButton* comma = window->GrpDecimal->Button(1);
+  const Case cases[] = {
+      {"TxtA2", window->TxtA2},
+      {"TxtC2", window->TxtC2},
+      {"TxtPrecision", window->TxtPrecision},
+      {"GrpDecimal item", window->GrpDecimal->Button(0)},
+      {"BtnOK", window->BtnOK},
+      {"tab strip", window->PageControl->tabBar()},
+  };
+  ASSERT_NE(comma, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.focus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Output(), kTwoSeparate);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(Output(), "");
+  }
+  EXPECT_EQ(feedback.beeps, 0);
+}
+
+TEST_F(MainWindowTest, EnterOnAnotherButtonPressesThatButton) {
+  Solve2("1", "-3", "2");
+  ASSERT_EQ(Output(), kTwoSeparate);
+  window->BtnClear->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(window->BtnClear, Qt::Key_Return);
+  EXPECT_EQ(Output(), "");
+
+  // Enter and Esc in the output pane are the pane's own.
+  Solve2("1", "-3", "2");
+  window->TxtOutput->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(window->TxtOutput, Qt::Key_Escape);
+  QTest::keyClick(window->TxtOutput, Qt::Key_Return);
+  EXPECT_EQ(Output(), kTwoSeparate);
+}
+
+TEST_F(MainWindowTest, EmptyFieldsBecomeZeroBeforeAnyFieldIsRead) {
+  Solve2("", "", "");
+  EXPECT_EQ(window->TxtA2->text(), "0");
+  EXPECT_EQ(window->TxtB2->text(), "0");
+  EXPECT_EQ(window->TxtC2->text(), "0");
+  EXPECT_EQ(Output(), "0 = 0\nIdentity : holds for any x\n");
+
+  // The field after the failing one is filled too, though it is never read.
+  Solve2("", "abc", "");
+  EXPECT_EQ(window->TxtC2->text(), "0");
+  EXPECT_EQ(window->PnlStatus2->text(), "Incorrect: input must be numeric");
+  EXPECT_EQ(feedback.beeps, 1);
+  EXPECT_EQ(Output(), "0 = 0\nIdentity : holds for any x\n");
+
+  Solve3("", "", "", "");
+  for (QLineEdit* field : {window->TxtA3, window->TxtB3, window->TxtC3, window->TxtD3}) {
+    EXPECT_EQ(field->text(), "0") << field->objectName().toStdString();
+  }
+  EXPECT_EQ(Output(), "0 = 0\nIdentity : holds for any x\n\n0 = 0\nIdentity : holds for any x\n");
+
+  // Blanks are no empty text: they stay and do not read.
+  Solve2(" ", "1", "1");
+  EXPECT_EQ(window->TxtA2->text(), " ");
+  EXPECT_EQ(window->PnlStatus2->text(), InputError());
+}
+
+TEST_F(MainWindowTest, SecondDegreeStatusLineIsClearedByAChangeOfAnyField) {
+  for (QLineEdit* field : {window->TxtA2, window->TxtB2, window->TxtC2}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    Solve2("1", "x", "1");
+    ASSERT_EQ(window->PnlStatus2->text(), InputError());
+    QTest::keyClicks(field, "5");
+    EXPECT_EQ(window->PnlStatus2->text(), "");
+  }
+}
+
+TEST_F(MainWindowTest, ThirdDegreeStatusLineIsClearedOnlyByTheCubeCoefficient) {
+  for (QLineEdit* field : {window->TxtB3, window->TxtC3, window->TxtD3}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    Solve3("1", "1", "1", "x");
+    ASSERT_EQ(window->PnlStatus3->text(), InputError());
+    QTest::keyClicks(field, "5");
+    EXPECT_EQ(window->PnlStatus3->text(), InputError());
+  }
+  QTest::keyClicks(window->TxtA3, "5");
+  EXPECT_EQ(window->PnlStatus3->text(), "");
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(MainWindowTest, ARequestNeverTouchesTheOtherTabsStatusLine) {
+  Solve3("1", "1", "1", "x");
+  Solve2("1", "x", "1");
+  ASSERT_EQ(window->PnlStatus2->text(), InputError());
+  ASSERT_EQ(window->PnlStatus3->text(), InputError());
+
+  Solve2("1", "-3", "2");
+  EXPECT_EQ(window->PnlStatus2->text(), "");
+  EXPECT_EQ(window->PnlStatus3->text(), InputError());
+
+  Solve2("1", "y", "2");
+  window->PageControl->setCurrentWidget(window->TabSheet4);
+  Type(window->TxtD3, "1");
+  Enter(window->TxtD3);
+  EXPECT_EQ(window->PnlStatus3->text(), "");
+  EXPECT_EQ(window->PnlStatus2->text(), InputError());
+  EXPECT_EQ(feedback.beeps, 3);
+}
+
+TEST_F(MainWindowTest, SwitchingTheDecimalPointRewritesTheFieldsThatRead) {
+  Solve2("1", "x", "1");
+  window->TxtA2->setText("3.14159");
+  window->TxtB2->setText("abc");
+  window->TxtC2->setText("12345");
+  window->TxtA3->setText("2");
+  window->TxtB3->setText("1.5");
+  Solve3("2", "1.5", "", "q");  // leaves the third-degree error shown
+  window->TxtD3->setText("1e3");
+  Solve2("3.14159", "abc", "12345");
+  ASSERT_EQ(window->PnlStatus2->text(), InputError());
+  ASSERT_EQ(window->PnlStatus3->text(), InputError());
+
+  ChooseDecimal(1);
+  EXPECT_EQ(zandrix::DecimalSeparator(), ',');
+  EXPECT_EQ(window->TxtA2->text(), "3,142");
+  EXPECT_EQ(window->TxtB2->text(), "abc");
+  EXPECT_EQ(window->TxtC2->text(), "1,235E4");
+  EXPECT_EQ(window->PnlStatus2->text(), "");  // a second-degree field changed
+  EXPECT_EQ(window->TxtA3->text(), "2");
+  EXPECT_EQ(window->TxtB3->text(), "1,5");
+  EXPECT_EQ(window->TxtC3->text(), "0");
+  EXPECT_EQ(window->TxtD3->text(), "1000");
+  // TxtA3 kept its text and TxtB3 has no change handler: the error stays.
+  EXPECT_EQ(window->PnlStatus3->text(), InputError());
+
+  ChooseDecimal(0);
+  EXPECT_EQ(zandrix::DecimalSeparator(), '.');
+  EXPECT_EQ(window->TxtA2->text(), "3.142");
+  EXPECT_EQ(window->TxtB3->text(), "1.5");
+  EXPECT_EQ(window->TxtB2->text(), "abc");
+}
+
+TEST_F(MainWindowTest, PrecisionIsReadFromTheSpinEditAsTypedAtEveryNumber) {
+  struct Case {
+    const char* typed;
+    const char* root;
+  };
+  const Case cases[] = {
+      {"40", "x = 0.333333333333333333"},
+      {"18", "x = 0.333333333333333333"},
+      {"7", "x = 0.3333333"},
+      {"0", "x = 0.33"},
+      {"1", "x = 0.33"},
+      {"", "x = 0.33"},
+      {"4.5", "x = 0.33"},
+  };
+  Type(window->TxtA2, "0");
+  Type(window->TxtB2, "3");
+  Type(window->TxtC2, "-1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Type(window->TxtPrecision, c.typed);
+    Enter(window->TxtPrecision);
+    const QStringList lines = Output().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[2], c.root);
+    window->BtnClear->click();
+  }
+}
+
+TEST_F(MainWindowTest, HintsFromMenuAndButtonInAnyMixKeepButtonAndTooltipsInStep) {
+  const auto tooltipShows = [this] {
+    QToolTip::hideText();
+    QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }, 2000);
+    const QPoint centre = window->BtnExit->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, window->BtnExit->mapToGlobal(centre));
+    QApplication::sendEvent(window->BtnExit, &help);
+    return QToolTip::text() == "Exit";
+  };
+  ASSERT_TRUE(window->ShowHint());
+  EXPECT_TRUE(window->BtnHints->isChecked());
+  EXPECT_TRUE(tooltipShows());
+
+  const std::function<void()> steps[] = {
+      [this] { window->MnuOptHints->trigger(); },
+      [this] { QTest::mouseClick(window->BtnHints, Qt::LeftButton); },
+      [this] { QTest::mouseClick(window->BtnHints, Qt::LeftButton); },
+      [this] { window->MnuOptHints->trigger(); },
+      [this] { window->MnuOptHints->trigger(); },
+      [this] { QTest::mouseClick(window->BtnHints, Qt::LeftButton); },
+  };
+  bool expected = true;
+  int step = 0;
+  for (const auto& toggle : steps) {
+    SCOPED_TRACE(step++);
+    toggle();
+    expected = !expected;
+    EXPECT_EQ(window->ShowHint(), expected);
+    EXPECT_EQ(window->BtnHints->isChecked(), expected);
+    EXPECT_EQ(tooltipShows(), expected);
+  }
+}
+
+TEST_F(MainWindowTest, OptionsMenuShowsHintsDisabledAndUncheckedWhileTheToolbarIsHidden) {
+  const auto openOptions = [this] {
+    window->MnuOptions->popup(window->mapToGlobal(QPoint(20, 20)));
+    QTest::qWaitFor([this] { return window->MnuOptions->isVisible(); }, 2000);
+    window->MnuOptions->hide();
+  };
+  const int inputTop = window->PnlInput->y();
+  window->MnuOptToolBar->trigger();
+  ASSERT_TRUE(window->ToolBar->isHidden());
+  openOptions();
+  EXPECT_FALSE(window->MnuOptToolBar->isChecked());
+  EXPECT_FALSE(window->MnuOptHints->isEnabled());
+  EXPECT_FALSE(window->MnuOptHints->isChecked());
+  EXPECT_TRUE(window->ShowHint());
+  QTest::qWait(0);
+  EXPECT_EQ(window->PnlInput->y(), inputTop - 24);  // the input panel moved up
+
+  window->MnuOptToolBar->trigger();
+  openOptions();
+  EXPECT_TRUE(window->MnuOptToolBar->isChecked());
+  EXPECT_TRUE(window->MnuOptHints->isEnabled());
+  EXPECT_TRUE(window->MnuOptHints->isChecked());
+
+  QTest::mouseClick(window->BtnHints, Qt::LeftButton);
+  openOptions();
+  EXPECT_TRUE(window->MnuOptHints->isEnabled());
+  EXPECT_FALSE(window->MnuOptHints->isChecked());
+}
+
+TEST_F(MainWindowTest, FontApplyChangesTheTenTextControlsAndCancelKeepsIt) {
+  const QList<QWidget*> textControls{
+      window->TxtEquation2, window->TxtA2, window->TxtB2, window->TxtC2, window->TxtEquation3,
+      window->TxtA3,        window->TxtB3, window->TxtC3, window->TxtD3, window->TxtOutput};
+  const QList<QWidget*> others{window->LblA2, window->BtnOK, window->GrpPrecision,
+                               window->PnlStatus2, window->LblPrecision};
+  const QFont labelFont = window->LblA2->font();
+  for (QWidget* control : textControls) {
+    EXPECT_EQ(control->font(), window->FontDialog->TextFont())
+        << control->objectName().toStdString();
+  }
+
+  QFont chosen = window->FontDialog->TextFont();
+  chosen.setPixelSize(21);
+  chosen.setItalic(true);
+  bool wasOpen = false;
+  OnModal([&](QWidget* dialog) {
+    wasOpen = dialog == window->FontDialog;
+    window->FontDialog->SetTextFont(chosen);
+    window->FontDialog->SetTextColor(0x0000FF);  // explicit red
+    window->FontDialog->LoadSelection();
+    auto* apply = window->FontDialog->findChild<QPushButton*>("ApplyButton");
+    QTest::mouseClick(apply, Qt::LeftButton);
+    for (QWidget* control : textControls) {
+      EXPECT_EQ(control->font().pixelSize(), 21) << control->objectName().toStdString();
+      EXPECT_TRUE(control->font().italic());
+      EXPECT_EQ(control->palette().color(QPalette::Text), QColor(255, 0, 0));
+    }
+    QTest::mouseClick(window->FontDialog->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+  });
+  window->MnuOptFont->trigger();
+  EXPECT_TRUE(wasOpen);
+  for (QWidget* control : textControls) {
+    EXPECT_EQ(control->font().pixelSize(), 21) << control->objectName().toStdString();
+  }
+  for (QWidget* control : others) {
+    EXPECT_EQ(control->font(), labelFont) << control->objectName().toStdString();
+  }
+}
+
+struct CaptionCase {
+  const char* control;
+  const char* english;
+  const char* dutch;
+};
+
+// Every translated caption, read back from the control as the user sees it.
+const CaptionCase kCaptions[] = {
+    {"window", "Solve 2nd or 3rd degree equation", "Oplossing 2e of 3e graads vergelijking"},
+    {"tab 0", "2nd degree", "2e graad"},
+    {"tab 1", "3rd degree", "3e graad"},
+    {"GrpPrecision", "Precision", "Nauwkeurigheid"},
+    {"LblPrecision", "digits", "cijfers"},
+    {"GrpDecimal", "Decimal point", "Decimaalteken"},
+    {"GrpDecimal 0", "Dot", "Punt"},
+    {"GrpDecimal 1", "Comma", "Komma"},
+    {"BtnClear", "Clear", "Wissen"},
+    {"BtnClose", "Close", "Sluiten"},
+    {"MnuFile", "&File", "&Bestand"},
+    {"MnuFileExit", "E&xit", "&Afsluiten"},
+    {"MnuOptions", "&Options", "&Opties"},
+    {"MnuOptToolBar", "&Toolbar", "&Taakbalk"},
+    {"MnuOptLanguage", "&Language", "T&aal"},
+    {"MnuHelpAbout", "&About", "&Info"},
+};
+
+QString Caption(TMainWindow& w, const QString& control) {
+  if (control == "window")
+    return w.windowTitle();
+  if (control == "tab 0")
+    return w.PageControl->tabText(0);
+  if (control == "tab 1")
+    return w.PageControl->tabText(1);
+  if (control == "GrpPrecision")
+    return w.GrpPrecision->title();
+  if (control == "LblPrecision")
+    return w.LblPrecision->text();
+  if (control == "GrpDecimal")
+    return w.GrpDecimal->title();
+  if (control == "GrpDecimal 0")
+    return w.GrpDecimal->Button(0)->text();
+  if (control == "GrpDecimal 1")
+    return w.GrpDecimal->Button(1)->text();
+  if (control == "BtnClear")
+    return w.BtnClear->text();
+  if (control == "BtnClose")
+    return w.BtnClose->text();
+  if (control == "MnuFile")
+    return w.MnuFile->title();
+  if (control == "MnuFileExit")
+    return w.MnuFileExit->text();
+  if (control == "MnuOptions")
+    return w.MnuOptions->title();
+  if (control == "MnuOptToolBar")
+    return w.MnuOptToolBar->text();
+  if (control == "MnuOptLanguage")
+    return w.MnuOptLanguage->title();
+  if (control == "MnuHelpAbout")
+    return w.MnuHelpAbout->text();
+  return "?";
+}
+
+TEST_F(MainWindowTest, LanguageRoundTripSetsEveryCaptionAndNotTheDesignedOnes) {
+  const auto expectLanguage = [this](bool dutch) {
+    for (const CaptionCase& c : kCaptions) {
+      EXPECT_EQ(Caption(*window, c.control), dutch ? c.dutch : c.english) << c.control;
+    }
+    EXPECT_EQ(window->MnuOptLangUS->isChecked(), !dutch);
+    EXPECT_EQ(window->MnuOptLangNL->isChecked(), dutch);
+    EXPECT_EQ(window->BtnUS->isChecked(), !dutch);
+    EXPECT_EQ(window->BtnNL->isChecked(), dutch);
+    EXPECT_EQ(zandrix::Language, dutch ? 1 : 0);
+  };
+  SCOPED_TRACE("after start-up");
+  expectLanguage(false);
+
+  QTest::mouseClick(window->BtnNL, Qt::LeftButton);
+  expectLanguage(true);
+  QTest::mouseClick(window->BtnNL, Qt::LeftButton);  // the flag already down: no change
+  expectLanguage(true);
+  window->MnuOptLangUS->trigger();
+  expectLanguage(false);
+  window->MnuOptLangNL->trigger();
+  expectLanguage(true);
+  QTest::mouseClick(window->BtnUS, Qt::LeftButton);
+  expectLanguage(false);
+  // The taskbar text keeps the start-up language.
+  window->MnuOptLangNL->trigger();
+  EXPECT_EQ(UserFeedback::ApplicationTitle(), "Solve 2nd or 3rd degree equation");
+}
+
+TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
+  ChooseDecimal(1);
+  Solve2("1", "x", "2");
+  Solve3("1", "-6", "11", "-6");
+  const QString english = Output();
+  EXPECT_TRUE(english.contains("Three separate real roots:"));
+  window->MnuOptLangNL->trigger();
+  EXPECT_EQ(Output(), english);
+  EXPECT_EQ(window->PnlStatus2->text(), "Incorrect: input must be numeric");
+  EXPECT_EQ(window->GrpDecimal->ItemIndex(), 1);
+  EXPECT_TRUE(window->GrpDecimal->Button(1)->isChecked());
+  EXPECT_EQ(window->GrpDecimal->Button(1)->text(), "Komma");
+  EXPECT_EQ(zandrix::DecimalSeparator(), ',');
+
+  Solve3("1", "-6", "11", "-6");
+  EXPECT_TRUE(Output().startsWith(english));
+  EXPECT_TRUE(Output().mid(english.size()).contains("\nDrie verschillende reele wortels\n"));
+  Solve2("1", "y", "2");
+  EXPECT_EQ(window->PnlStatus2->text(), "Fout: invoer moet een getal zijn");
+}
+
+class MainWindowUnknownLanguageTest : public MainWindowTest {
+ protected:
+  MainWindowUnknownLanguageTest() { startLanguage = 2; }
+};
+
+TEST_F(MainWindowUnknownLanguageTest, KeepsTheDesignedCaptionsAndEnglishTexts) {
+  EXPECT_EQ(zandrix::Language, 2);
+  EXPECT_EQ(window->BtnClose->text(), "&Close");
+  EXPECT_EQ(window->MnuOptToolBar->text(), "&ToolBar");
+  EXPECT_EQ(window->MnuOptLanguage->title(), "&Language...");
+  EXPECT_EQ(window->windowTitle(), "Solve 2nd or 3rd degree equation");
+  EXPECT_TRUE(window->MnuOptLangUS->isChecked());
+  EXPECT_FALSE(window->MnuOptLangNL->isChecked());
+  EXPECT_TRUE(window->BtnUS->isChecked());
+  Solve2("x", "", "");
+  EXPECT_EQ(window->PnlStatus2->text(), "Incorrect: input must be numeric");
+}
+
+TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
+  struct Case {
+    const char* name;
+    std::function<void()> trigger;
+    std::function<bool()> happened;
+    bool modal = false;
+  };
+  QWidget* shownModal = nullptr;
+  const auto aboutShown = [&] { return shownModal == AboutBox && AboutBox != nullptr; };
+  const auto fontShown = [&] { return shownModal == window->FontDialog; };
+  const auto closed = [this] { return !window->isVisible(); };
+  const auto toolbarHidden = [this] { return window->ToolBar->isHidden(); };
+  const auto hintsOff = [this] { return !window->ShowHint(); };
+  const auto dutch = [] { return zandrix::Language == 1; };
+  const auto click = [](QAbstractButton* b) {
+    return [b] { QTest::mouseClick(b, Qt::LeftButton); };
+  };
+  const auto trigger = [](QAction* a) { return [a] { a->trigger(); }; };
+  TMainWindow& w = *window;
+  const Case cases[] = {
+      {"MnuFileExit", trigger(w.MnuFileExit), closed},
+      {"BtnExit", click(w.BtnExit), closed},
+      {"BtnClose", click(w.BtnClose), closed},
+      {"Alt+X", [&w] { QTest::keyClick(w.TxtA2, Qt::Key_X, Qt::AltModifier); }, closed},
+      {"MnuOptToolBar", trigger(w.MnuOptToolBar), toolbarHidden},
+      {"MnuOptHints", trigger(w.MnuOptHints), hintsOff},
+      {"BtnHints", click(w.BtnHints), hintsOff},
+      {"MnuOptFont", trigger(w.MnuOptFont), fontShown, true},
+      {"BtnFont", click(w.BtnFont), fontShown, true},
+      {"MnuOptLangNL", trigger(w.MnuOptLangNL), dutch},
+      {"BtnNL", click(w.BtnNL), dutch},
+      {"MnuHelpAbout", trigger(w.MnuHelpAbout), aboutShown, true},
+      {"BtnHelp", click(w.BtnHelp), aboutShown, true},
+      {"F1", [&w] { QTest::keyClick(w.TxtB2, Qt::Key_F1); }, aboutShown, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Back to the start state.
+    window->show();
+    ASSERT_TRUE(Activate());
+    window->ToolBar->show();
+    window->SetShowHint(true);
+    window->ApplyLanguage(0);
+    window->TxtA2->setFocus();
+    shownModal = nullptr;
+    if (c.modal) {
+      OnModal([&](QWidget* modal) {
+        shownModal = modal;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+          dialog->reject();
+      });
+    }
+    c.trigger();
+    EXPECT_TRUE(c.happened());
+  }
+}
+
+TEST_F(MainWindowTest, OverflowStopsTheBlockAndShowsTheErrorBoxThenTheProgramGoesOn) {
+  Solve2("1", "1E4000", "0");
+  EXPECT_EQ(feedback.errors, QStringList{"Floating point overflow."});
+  EXPECT_EQ(Output(), "x^2 + 1E4000 x = 0");
+  EXPECT_EQ(window->PnlStatus2->text(), "");
+
+  Solve2("1", "-3", "2");
+  EXPECT_EQ(Output(), "x^2 + 1E4000 x = 0\n" + kTwoSeparate);
+  EXPECT_EQ(feedback.errors.size(), 1);
+}
+
+TEST_F(MainWindowTest, ClearEmptiesOnlyTheTranscript) {
+  Solve2("1", "x", "2");
+  Solve3("1", "0", "0", "-8");
+  ASSERT_FALSE(Output().isEmpty());
+  window->BtnClear->click();
+  EXPECT_EQ(Output(), "");
+  EXPECT_EQ(window->TxtB2->text(), "x");
+  EXPECT_EQ(window->PnlStatus2->text(), InputError());
+  window->BtnClear->click();
+  EXPECT_EQ(Output(), "");
+  // A block after clearing starts on the first line.
+  Solve2("1", "-3", "2");
+  EXPECT_EQ(Output(), kTwoSeparate);
+}
+
+TEST_F(MainWindowTest, WindowKeepsItsMinimumSizeAndTheFlagsTheirPlaces) {
+  const QSize frame = window->frameGeometry().size() - window->geometry().size();
+  EXPECT_EQ(window->minimumSize() + frame, QSize(305, 380));
+  EXPECT_EQ(window->frameGeometry().size(), QSize(308, 380));
+  window->resize(100, 100);
+  QTest::qWait(0);
+  EXPECT_EQ(window->frameGeometry().size(), QSize(305, 380));
+  window->resize(700, 600);
+  QTest::qWait(0);
+  EXPECT_EQ(window->size(), QSize(700, 600));
+  EXPECT_EQ(window->BtnUS->geometry(), QRect(230, 2, 32, 20));
+  EXPECT_EQ(window->BtnNL->geometry(), QRect(262, 2, 32, 20));
+  EXPECT_EQ(window->ToolBar->height(), 24);
+  EXPECT_EQ(window->PnlInput->height(), 193);
+  EXPECT_EQ(window->PnlButtons->width(), 110);
+  EXPECT_GT(window->TxtOutput->height(), 300);  // the output pane takes the rest
+}
+
+TEST_F(MainWindowTest, TabWalksTheActiveTabsFieldsThenTheButtonsPanel) {
+  const auto walk = [](QWidget* from, int steps) {
+    from->setFocus(Qt::TabFocusReason);
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      names << (focus ? focus->objectName() : "none");
+    }
+    return names;
+  };
+  EXPECT_EQ(walk(window->TxtA2, 6),
+            (QStringList{"TxtB2", "TxtC2", "BtnOK", "BtnClear", "BtnClose", "TxtPrecision"}));
+  window->PageControl->setCurrentWidget(window->TabSheet4);
+  EXPECT_EQ(walk(window->TxtB3, 3), (QStringList{"TxtC3", "TxtD3", "BtnOK"}));
+  // The tab strip follows the output pane.
+  EXPECT_EQ(walk(window->TxtOutput, 2),
+            (QStringList{window->PageControl->tabBar()->objectName(), "TxtA3"}));
+}
+
+TEST_F(MainWindowTest, LabelsShowTheirWholeTextInBothLanguages) {
+  for (std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    window->ApplyLanguage(lang);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || !label->objectName().startsWith("Lbl"))
+        continue;
+      EXPECT_LE(label->sizeHint().width(), label->width() + 1)
+          << label->objectName().toStdString() << " " << label->text().toStdString();
+    }
+  }
+}
+
+}  // namespace
