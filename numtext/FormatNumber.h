@@ -12,9 +12,10 @@ int ClampPrecision(int digits);
 inline constexpr std::size_t kMaxNumberText = 26;
 
 // General format with `digits` significant digits (clamped into 2..18): "0" for zero and
-// subnormal values, "INF"/"-INF", "NAN", otherwise fixed or scientific layout with the
-// given decimal separator and no grouping. Writes at most kMaxNumberText characters to
-// `out` and returns the count. Never depends on the process locale.
+// subnormal values, "INF" for an infinity of either sign, "NAN", otherwise fixed or
+// scientific layout with the given decimal separator and no grouping. Writes at most
+// kMaxNumberText characters to `out` and returns the count. Never depends on the process
+// locale.
 std::size_t FormatNumberTo(char* out, long double value, int digits, char decimalSeparator);
 
 // The same as a string, under the process-wide decimal separator.
