@@ -260,5 +260,34 @@ TEST(ExtremeCoefficients, EveryBlockIsCompleteOrEndsAtItsFault) {
   EXPECT_GT(complete, 1000);
 }
 
+TEST(ExtremeCoefficients, RepeatedRootsAgreeWithTheCheckedComputation) {
+  // (m x - p)^2 (n x - q) for all small integers: exact double roots, whose rounding puts
+  // some arc cosine arguments just beyond -1 or 1, the fault that comes after the
+  // classification line. Random powers of two move them across the exponent range.
+  std::uint64_t state = 99;
+  int arcCosFaults = 0;
+  for (long double m = 1; m <= 6; ++m)
+    for (long double n = 1; n <= 6; ++n)
+      for (long double p = -20; p <= 20; ++p)
+        for (long double q = -20; q <= 20; ++q) {
+          state = state * 6364136223846793005ull + 1442695040888963407ull;
+          const long double scale = std::ldexp(1.0L, static_cast<int>((state >> 33) % 8000) - 4000);
+          Coefficients set;
+          set[3] = scale * (m * m * n);
+          set[2] = scale * (-(2 * m * p * n) - m * m * q);
+          set[1] = scale * (p * p * n + 2 * m * p * q);
+          set[0] = scale * (-(p * p * q));
+          SCOPED_TRACE(::testing::Message() << "scale " << static_cast<double>(scale) << " m " << m
+                                            << " p " << p << " n " << n << " q " << q);
+          const Solution fast = SolveCubic(set);
+          ExpectSameAsChecked(fast, SolveCubicChecked(set));
+          if (fast.fault == Fault::InvalidOperation && fast.kind == RootKind::ThreeSeparate) {
+            ++arcCosFaults;
+            EXPECT_EQ(fast.rootCount, 0);
+          }
+        }
+  EXPECT_GE(arcCosFaults, 1);  // a few of these sets reach it
+}
+
 }  // namespace
 }  // namespace zandrix
