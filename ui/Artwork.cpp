@@ -52,11 +52,13 @@ QPixmap ApplicationPixmap() {
 }
 
 QIcon ApplicationIcon() {
+  // The sizes a window manager shows. Every size goes into the window's icon property at
+  // start-up, so the 128 and 256 pixel pictures stay with the installed desktop icons.
   QIcon icon;
-  icon.addFile(Resource(QStringLiteral("zandrix_16.png")));
+  icon.addFile(Resource(QStringLiteral("zandrix_16.png")), QSize(16, 16));
   icon.addPixmap(ApplicationPixmap());
-  for (int size : {48, 64, 128, 256})
-    icon.addFile(Resource(QStringLiteral("zandrix_%1.png").arg(size)));
+  icon.addFile(Resource(QStringLiteral("zandrix_48.png")), QSize(48, 48));
+  icon.addFile(Resource(QStringLiteral("zandrix_64.png")), QSize(64, 64));
   return icon;
 }
 

@@ -9,7 +9,8 @@ namespace zandrix {
 enum class ToolbarPicture { Exit, Hints, Font, Help, FlagUK, FlagNL };
 enum class ButtonPicture { Ok, Clear, Close };
 
-// The grey cog wheel: 32 x 32 plus the larger desktop sizes.
+// The grey cog wheel: the 16-colour 32 x 32 picture with 16, 48 and 64 pixel companions (the
+// desktop's larger sizes are installed as files).
 QIcon ApplicationIcon();
 // The 32 x 32 picture alone, as the about box shows it.
 QPixmap ApplicationPixmap();

@@ -61,19 +61,30 @@ QIcon Swatch(const QColor& color) {
 
 }  // namespace
 
-TFontDialog::TFontDialog(QWidget* parent)
-    : QDialog(parent),
-      color_(zandrix::kWindowTextColor),
-      faceBox_(new QFontComboBox(this)),
-      styleBox_(new QComboBox(this)),
-      sizeBox_(new QComboBox(this)),
-      underlineBox_(new QCheckBox(tr("&Underline"), this)),
-      strikeOutBox_(new QCheckBox(tr("Stri&keout"), this)),
-      colorBox_(new QComboBox(this)),
-      sample_(new QLabel(QStringLiteral("AaBbYyZz"), this)) {
+TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent), color_(zandrix::kWindowTextColor) {
   setWindowTitle(tr("Font"));
   font_.setFamily(QStringLiteral("Arial"));
   font_.setPixelSize(13);
+}
+
+void TFontDialog::setVisible(bool visible) {
+  if (visible && faceBox_ == nullptr) {
+    BuildControls();
+    LoadSelection();
+  }
+  QDialog::setVisible(visible);
+}
+
+// The controls are made when the dialog is first needed: the face list reads the whole font
+// database, which would otherwise delay every start of the program.
+void TFontDialog::BuildControls() {
+  faceBox_ = new QFontComboBox(this);
+  styleBox_ = new QComboBox(this);
+  sizeBox_ = new QComboBox(this);
+  underlineBox_ = new QCheckBox(tr("&Underline"), this);
+  strikeOutBox_ = new QCheckBox(tr("Stri&keout"), this);
+  colorBox_ = new QComboBox(this);
+  sample_ = new QLabel(QStringLiteral("AaBbYyZz"), this);
 
   faceBox_->setObjectName(QStringLiteral("FaceBox"));
   faceBox_->setEditable(true);
@@ -156,8 +167,6 @@ TFontDialog::TFontDialog(QWidget* parent)
   connect(strikeOutBox_, &QCheckBox::toggled, this, &TFontDialog::UpdateSample);
   connect(colorBox_, &QComboBox::activated, this, &TFontDialog::ColorActivated);
   connect(colorBox_, &QComboBox::currentIndexChanged, this, &TFontDialog::UpdateSample);
-
-  LoadSelection();
 }
 
 void TFontDialog::SetTextFont(const QFont& font) {
@@ -179,6 +188,8 @@ bool TFontDialog::Execute() {
 }
 
 void TFontDialog::LoadSelection() {
+  if (faceBox_ == nullptr)
+    BuildControls();
   const QSignalBlocker blockFace(faceBox_);
   faceBox_->setCurrentFont(font_);
   // An uninstalled family stays as written rather than becoming its substitute.
@@ -201,6 +212,8 @@ void TFontDialog::LoadSelection() {
 }
 
 QFont TFontDialog::SelectedFont() const {
+  if (faceBox_ == nullptr)
+    return font_;
   QFont font = font_;
   const QString family = faceBox_->currentText().trimmed();
   if (!family.isEmpty())
@@ -223,6 +236,8 @@ QFont TFontDialog::SelectedFont() const {
 }
 
 std::int32_t TFontDialog::SelectedColor() const {
+  if (colorBox_ == nullptr)
+    return color_;
   const QVariant data = colorBox_->currentData();
   return data.isValid() ? data.toInt() : color_;
 }

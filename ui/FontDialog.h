@@ -33,7 +33,9 @@ class TFontDialog : public QDialog {
   // Loads the held font and colour into the dialog's controls (Execute does this itself).
   void LoadSelection();
 
-  // The choice currently shown in the dialog.
+  void setVisible(bool visible) override;
+
+  // The choice currently shown in the dialog (the held font and colour before it was shown).
   QFont SelectedFont() const;
   std::int32_t SelectedColor() const;
 
@@ -42,6 +44,7 @@ class TFontDialog : public QDialog {
   void Apply();
 
  private:
+  void BuildControls();
   void StoreSelection();
   void UpdateSample();
   void ColorActivated(int index);
@@ -50,16 +53,16 @@ class TFontDialog : public QDialog {
   QFont font_;
   std::int32_t color_;
 
-  QFontComboBox* faceBox_;
-  QComboBox* styleBox_;
-  QComboBox* sizeBox_;
-  QCheckBox* underlineBox_;
-  QCheckBox* strikeOutBox_;
-  QComboBox* colorBox_;
-  QLabel* sample_;
-  QPushButton* okButton_;
-  QPushButton* cancelButton_;
-  QPushButton* applyButton_;
+  QFontComboBox* faceBox_ = nullptr;
+  QComboBox* styleBox_ = nullptr;
+  QComboBox* sizeBox_ = nullptr;
+  QCheckBox* underlineBox_ = nullptr;
+  QCheckBox* strikeOutBox_ = nullptr;
+  QComboBox* colorBox_ = nullptr;
+  QLabel* sample_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* applyButton_ = nullptr;
   int lastColorIndex_ = 0;
   // The size as loaded, so that an untouched size field keeps the exact pixel height.
   int loadedPixels_ = 13;

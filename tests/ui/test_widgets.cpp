@@ -492,7 +492,7 @@ TEST(ArtworkTest, FlagsAreTwentyEightBySeventeenWithTheFrameTransparent) {
   }
 }
 
-TEST(ArtworkTest, ApplicationIconHasASixteenColourPictureAndDesktopSizes) {
+TEST(ArtworkTest, ApplicationIconHasASixteenColourPictureAndWindowManagerSizes) {
   const QImage picture = zandrix::ApplicationPixmap().toImage();
   ASSERT_EQ(picture.size(), QSize(32, 32));
   QSet<QRgb> colours;
@@ -506,7 +506,7 @@ TEST(ArtworkTest, ApplicationIconHasASixteenColourPictureAndDesktopSizes) {
   EXPECT_TRUE(Transparent(picture, 16, 16));  // and its hole
 
   const QList<QSize> sizes = zandrix::ApplicationIcon().availableSizes();
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 32, 48, 64}) {
     SCOPED_TRACE(size);
     EXPECT_TRUE(sizes.contains(QSize(size, size)));
   }
