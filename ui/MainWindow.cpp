@@ -170,6 +170,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 
   createTabOrder();
   connectHandlers();
+  TxtA2->setFocus();  // typing can start at once
   // Without a frame yet (it comes with the window manager), outer and client size coincide.
   resize(kDesignedSize);
   setMinimumSize(kMinimumSize);
