@@ -223,7 +223,7 @@ Figures Measure(const std::vector<Coefficients>& sets, int degree, int rounds) {
 
 int main() {
   constexpr int kSets = 20000;
-  constexpr int kRounds = 15;
+  constexpr int kRounds = 40;
   Rng rng{0x9E3779B97F4A7C15ull};
   std::vector<Coefficients> quadratics, cubics;
   for (int i = 0; i < kSets; ++i) quadratics.push_back(MakeSet(rng, 2));
