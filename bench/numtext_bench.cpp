@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EquationText.h"
 #include "FormatNumber.h"
 #include "ReadNumber.h"
 
@@ -113,6 +114,24 @@ void CompareReading(const ValueSet& set, int digits) {
       set.name, digits, ours, library, library / ours);
 }
 
+// Whole equation lines of cubics with typical coefficients: the formatter's share of a
+// transcript block.
+void MeasureEquationLines(const ValueSet& set) {
+  std::vector<zandrix::Coefficients> equations(set.values.size() / 4);
+  for (std::size_t i = 0; i < equations.size(); ++i) {
+    for (int power = 0; power < 4; ++power) {
+      equations[i][power] = set.values[4 * i + static_cast<std::size_t>(power)];
+    }
+  }
+  const double perLine = NanosecondsPerItem(equations.size(), 5, [&] {
+    std::uint64_t sum = 0;
+    for (const zandrix::Coefficients& e : equations) sum += zandrix::EquationText(3, e, 4).size();
+    g_sink = g_sink + sum;
+  });
+  std::printf("EquationText cubic, %-24s P=4   %7.1f ns per line (%.2f million lines/s)\n",
+              set.name, perLine, 1e3 / perLine);
+}
+
 }  // namespace
 
 int main() {
@@ -121,6 +140,8 @@ int main() {
     CompareFormatting(set, 4);
     CompareFormatting(set, 18);
   }
+  MeasureEquationLines(sets[1]);
+  MeasureEquationLines(sets[0]);
   for (const ValueSet& set : sets) {
     CompareReading(set, 4);
     CompareReading(set, 18);
