@@ -11,6 +11,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QLocale;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -166,3 +167,12 @@ extern TMainWindow* MainWindow;
 
 // The about box, created hidden after the main window and shown modally on request.
 extern TAboutBox* AboutBox;
+
+// The separators' start values from the user's region: its decimal and grouping symbols where
+// each is one printable ASCII character; otherwise "." for the decimal separator and, for the
+// grouping separator, whichever of "," and "." the decimal separator is not.
+struct SeparatorPair {
+  char decimal;
+  char grouping;
+};
+SeparatorPair RegionalSeparators(const QLocale& region);

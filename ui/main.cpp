@@ -8,29 +8,13 @@
 #include "Separators.h"
 #include "UserFeedback.h"
 
-namespace {
-
-// A regional symbol usable as a separator: one ASCII character, else `fallback`.
-char SeparatorOr(const QString& symbol, char fallback) {
-  if (symbol.size() == 1 && symbol.front().unicode() > 32 && symbol.front().unicode() < 127) {
-    return static_cast<char>(symbol.front().unicode());
-  }
-  return fallback;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   GuardedApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Zandrix"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0.0"));
 
-  const QLocale region = QLocale::system();
-  const char decimal = SeparatorOr(region.decimalPoint(), '.');
-  // Where the region gives no usable grouping symbol, the grouping separator is the other one of
-  // "." and ",", never the decimal separator itself.
-  const char grouping = SeparatorOr(region.groupSeparator(), decimal == ',' ? '.' : ',');
-  zandrix::SetSeparators(decimal, grouping);
+  const SeparatorPair regional = RegionalSeparators(QLocale::system());
+  zandrix::SetSeparators(regional.decimal, regional.grouping);
 
   UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
 

@@ -59,7 +59,10 @@ QString SettingsFile() {
 // Runs `act` on the next modal dialog once it is open; the dialog must be closed by `act`.
 void OnModal(std::function<void(QWidget*)> act) {
   QTimer::singleShot(0, [act] {
-    QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 3000)) {
+      ADD_FAILURE() << "no dialog opened";
+      return;
+    }
     act(QApplication::activeModalWidget());
   });
 }
@@ -318,7 +321,7 @@ TEST_F(MainWindowTest, PrecisionIsReadFromTheSpinEditAsTypedAtEveryNumber) {
 TEST_F(MainWindowTest, HintsFromMenuAndButtonInAnyMixKeepButtonAndTooltipsInStep) {
   const auto tooltipShows = [this] {
     QToolTip::hideText();
-    QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }, 2000));
     const QPoint centre = window->BtnExit->rect().center();
     QHelpEvent help(QEvent::ToolTip, centre, window->BtnExit->mapToGlobal(centre));
     QApplication::sendEvent(window->BtnExit, &help);
@@ -351,7 +354,7 @@ TEST_F(MainWindowTest, HintsFromMenuAndButtonInAnyMixKeepButtonAndTooltipsInStep
 TEST_F(MainWindowTest, OptionsMenuShowsHintsDisabledAndUncheckedWhileTheToolbarIsHidden) {
   const auto openOptions = [this] {
     window->MnuOptions->popup(window->mapToGlobal(QPoint(20, 20)));
-    QTest::qWaitFor([this] { return window->MnuOptions->isVisible(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->MnuOptions->isVisible(); }, 2000));
     window->MnuOptions->hide();
   };
   const int inputTop = window->PnlInput->y();
@@ -677,6 +680,31 @@ TEST_F(MainWindowTest, LabelsShowTheirWholeTextInBothLanguages) {
       EXPECT_LE(label->sizeHint().width(), label->width() + 1)
           << label->objectName().toStdString() << " " << label->text().toStdString();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RegionalSeparatorsTest, TakeTheRegionsAsciiSymbolsAndNeverTheSameCharacterTwice) {
+  struct Case {
+    const char* locale;
+    char decimal;
+    char grouping;
+  };
+  const Case cases[] = {
+      {"C", '.', ','},     {"en_US", '.', ','},
+      {"de_DE", ',', '.'}, {"fr_FR", ',', '.'},  // grouping is a narrow no-break space
+      {"de_CH", '.', ','},                       // grouping is a typographic apostrophe
+      {"it_CH", '.', ','},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const QLocale region(QString::fromLatin1(c.locale));
+    const SeparatorPair separators = RegionalSeparators(region);
+    EXPECT_EQ(separators.decimal, c.decimal);
+    EXPECT_EQ(separators.grouping, c.grouping);
   }
 }
 
