@@ -54,7 +54,16 @@ void TRadioGroup::SetItemIndex(int index) {
     emit Click();
 }
 
+void TRadioGroup::UpdateTabStop() {
+  // As in a Windows radio group, Tab stops once: at the selected item, or the first when none
+  // is selected. The arrow keys move between the items.
+  const int stop = itemIndex_ >= 0 ? itemIndex_ : 0;
+  for (int i = 0; i < Count(); ++i)
+    buttons_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void TRadioGroup::Select(int index) {
+  UpdateTabStop();
   if (index < 0) {
     // An exclusive group refuses to uncheck its last checked button.
     group_->setExclusive(false);
@@ -69,6 +78,7 @@ void TRadioGroup::ButtonToggled(int id, bool checked) {
   if (!checked || id == itemIndex_)
     return;
   itemIndex_ = id;
+  UpdateTabStop();
   emit Click();
 }
 
@@ -94,6 +104,7 @@ void TRadioGroup::SetItems(const QStringList& items) {
     const int index = itemIndex_;
     buttons_[index]->setChecked(true);
   }
+  UpdateTabStop();
   LayoutButtons();
 }
 

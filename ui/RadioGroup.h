@@ -57,6 +57,7 @@ class TRadioGroup : public TGroupBox {
  private:
   void ButtonToggled(int id, bool checked);
   void Select(int index);
+  void UpdateTabStop();
   void LayoutButtons();
 
   QButtonGroup* group_;

@@ -95,6 +95,11 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
       // The window's default and cancel buttons act on these.
       event->ignore();
       return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      // Only the arrows step, and only by 1.
+      event->ignore();
+      return;
     default:
       break;
   }

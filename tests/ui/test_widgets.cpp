@@ -148,11 +148,12 @@ TEST_F(SpinEditTest, ArrowKeysAndSpinArrowsStepByOneAndClamp) {
     int key;
     const char* after;
   } cases[] = {
-      {"5", Qt::Key_Up, "6"},   {"5", Qt::Key_Down, "4"},
-      {"18", Qt::Key_Up, "18"}, {"2", Qt::Key_Down, "2"},
-      {"40", Qt::Key_Up, "18"}, {"40", Qt::Key_Down, "18"},
-      {"", Qt::Key_Up, "3"},    {"-7", Qt::Key_Down, "2"},
-      {"-7", Qt::Key_Up, "2"},  {"2147483647", Qt::Key_Up, "18"},
+      {"5", Qt::Key_Up, "6"},     {"5", Qt::Key_Down, "4"},
+      {"18", Qt::Key_Up, "18"},   {"2", Qt::Key_Down, "2"},
+      {"40", Qt::Key_Up, "18"},   {"40", Qt::Key_Down, "18"},
+      {"", Qt::Key_Up, "3"},      {"-7", Qt::Key_Down, "2"},
+      {"-7", Qt::Key_Up, "2"},    {"2147483647", Qt::Key_Up, "18"},
+      {"5", Qt::Key_PageUp, "5"}, {"5", Qt::Key_PageDown, "5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + (c.key == Qt::Key_Up ? " up" : " down"));
@@ -285,6 +286,26 @@ TEST_F(RadioGroupTest, ArrowKeysMoveTheSelectionAndWrapAround) {
   QTest::keyClick(group->Button(0), Qt::Key_Up);
   EXPECT_EQ(clicks, (std::vector<int>{1, 0, 1}));
   EXPECT_EQ(CheckedButton(), 1);
+}
+
+TEST_F(RadioGroupTest, TabStopsOnceAtTheSelectedItemOrTheFirstWhenNoneIsSelected) {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  for (int index : {-1, 1, 0, 1}) {
+    SCOPED_TRACE(index);
+    group->SetItemIndex(index);
+    window->ok->setFocus();
+    QTest::keyClick(window->ok, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), group->Button(std::max(index, 0)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->ok);
+  }
+  // Picking an item with the mouse moves the tab stop along.
+  QTest::mouseClick(group->Button(0), Qt::LeftButton);
+  window->ok->setFocus();
+  QTest::keyClick(window->ok, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), group->Button(0));
 }
 
 TEST_F(RadioGroupTest, EnterAndEscInTheGroupReachTheWindowButtons) {
