@@ -73,7 +73,7 @@ class MainWindowTest : public ::testing::Test {
     QFile::remove(SettingsFile());
     UserFeedback::SetObserver(&feedback);
     UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
-    zandrix::SetSeparators('.', ',');
+    zandrix::SetSeparators(regionalDecimal, regionalDecimal == ',' ? '.' : ',');
     zandrix::SetMessageLanguage(0);
     zandrix::Language = startLanguage;
     window = std::make_unique<TMainWindow>();
@@ -137,7 +137,9 @@ class MainWindowTest : public ::testing::Test {
 
   QString InputError() const { return QString::fromStdString(zandrix::SInputError); }
 
+  // What the settings file and the region leave before the window is first shown.
   std::uint8_t startLanguage = 0;
+  char regionalDecimal = '.';
   RecordingObserver feedback;
   std::unique_ptr<TMainWindow> window;
 };
@@ -548,6 +550,29 @@ TEST_F(MainWindowUnknownLanguageTest, KeepsTheDesignedCaptionsAndEnglishTexts) {
   EXPECT_TRUE(window->BtnUS->isChecked());
   Solve2("x", "", "");
   EXPECT_EQ(window->PnlStatus2->text(), "Incorrect: input must be numeric");
+}
+
+class MainWindowDutchStartTest : public MainWindowTest {
+ protected:
+  MainWindowDutchStartTest() {
+    startLanguage = 1;
+    regionalDecimal = ',';
+  }
+};
+
+TEST_F(MainWindowDutchStartTest, FirstShowNamesTheSettingsFileAndSetsTitleAndSeparator) {
+  EXPECT_EQ(QString::fromStdString(zandrix::IniFileName), SettingsFile());
+  EXPECT_EQ(window->windowTitle(), "Oplossing 2e of 3e graads vergelijking");
+  EXPECT_EQ(UserFeedback::ApplicationTitle(), "Oplossing 2e of 3e graads vergelijking");
+  EXPECT_EQ(window->BtnClose->text(), "Sluiten");
+  EXPECT_TRUE(window->BtnNL->isChecked());
+  // The "Dot" item selected at design time replaces the regional comma.
+  EXPECT_EQ(zandrix::DecimalSeparator(), '.');
+
+  // Later switches change the caption but not the application title.
+  window->MnuOptLangUS->trigger();
+  EXPECT_EQ(window->windowTitle(), "Solve 2nd or 3rd degree equation");
+  EXPECT_EQ(UserFeedback::ApplicationTitle(), "Oplossing 2e of 3e graads vergelijking");
 }
 
 TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
