@@ -65,18 +65,23 @@ xdotool type --delay 30 -- '-3'
 xdotool key Tab
 xdotool type --delay 30 '2'
 xdotool key Return
-sleep 0.3
 
 # The output pane fills the window below the input panel: click into it, select all, copy.
-xdotool mousemove --window "$window" 150 330 click 1
-sleep 0.2
-xdotool key ctrl+a ctrl+c
-sleep 0.3
-copied=$(xclip -o -selection clipboard 2>/dev/null)
+# A loaded machine may take a moment to solve and to hand over the clipboard, so retry a while.
 expected='x^2 - 3 x + 2 = 0
 Two separate real roots:
 x1 = 2
 x2 = 1'
+tries=0
+copied=""
+while [ "$copied" != "$expected" ] && [ "$tries" -lt 20 ]; do
+  sleep 0.25
+  xdotool mousemove --window "$window" 150 330 click 1
+  xdotool key ctrl+a ctrl+c
+  sleep 0.1
+  copied=$(xclip -o -selection clipboard 2>/dev/null)
+  tries=$((tries + 1))
+done
 [ "$copied" = "$expected" ] || fail "the output pane holds:
 $copied"
 
