@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontComboBox>
@@ -409,6 +410,36 @@ TEST_F(FontDialogTest, OkStoresTheChoiceAndAFamilyThatIsNotInstalledStaysAsWritt
   EXPECT_EQ(dialog.TextFont().pixelSize(), 48);
   EXPECT_TRUE(dialog.TextFont().bold() && dialog.TextFont().italic());
   EXPECT_EQ(dialog.TextColor(), zandrix::kWindowTextColor);
+}
+
+TEST_F(FontDialogTest, CustomColourComesFromTheColourDialogAndCancellingKeepsThePreviousOne) {
+  dialog.SetTextColor(0x00FF00);
+  dialog.show();
+  auto* colorBox = Child<QComboBox>(&dialog, "ColorBox");
+  const int custom = colorBox->count() - 1;
+  // The combo box reports a user's pick as activated() after moving its current index.
+  auto pickCustom = [&](const QColor& answer) {
+    QTimer::singleShot(0, [answer] {
+      auto* picker = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(picker, nullptr);
+      if (answer.isValid()) {
+        picker->setCurrentColor(answer);
+        picker->accept();
+      } else {
+        picker->reject();
+      }
+    });
+    colorBox->setCurrentIndex(custom);
+    emit colorBox->activated(custom);
+  };
+  pickCustom(QColor());
+  EXPECT_EQ(dialog.SelectedColor(), 0x00FF00);
+  pickCustom(QColor(1, 2, 3));
+  EXPECT_EQ(dialog.SelectedColor(), 0x030201);
+  EXPECT_EQ(colorBox->itemText(colorBox->count() - 1), QStringLiteral("Custom..."));
+  Press("ApplyButton");
+  EXPECT_EQ(dialog.TextColor(), 0x030201);
+  dialog.hide();
 }
 
 TEST(ColorValueTest, ExplicitColoursRoundTripAsRedPlusGreenAndBlueShifted) {
