@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "PowersOfTen.h"
 #include "Separators.h"
@@ -44,42 +45,51 @@ long double Compose(std::uint64_t significand, unsigned biasedExponent) {
 
 constexpr std::uint64_t kExplicitOne = std::uint64_t{1} << 63;
 
-// Exact 18-digit expansion through the standard library: "d.ddddddddddddddddde+X".
-Decimal18 ToDecimal18Library(long double magnitude) {
+constexpr std::uint64_t kPowersOfTen[] = {1u,
+                                          10u,
+                                          100u,
+                                          1000u,
+                                          10000u,
+                                          100000u,
+                                          1000000u,
+                                          10000000u,
+                                          100000000u,
+                                          1000000000u,
+                                          10000000000u,
+                                          100000000000u,
+                                          1000000000000u,
+                                          10000000000000u,
+                                          100000000000000u,
+                                          1000000000000000u,
+                                          10000000000000000u,
+                                          100000000000000000u,
+                                          1000000000000000000u};
+constexpr std::uint64_t kTenTo17 = kPowersOfTen[17];
+constexpr std::uint64_t kTenTo18 = kPowersOfTen[18];
+
+// A magnitude as 0.d1...d18 x 10^exponent, the 18 digits held as one whole number in
+// [10^17, 10^18).
+struct Expansion {
+  std::uint64_t digits;
+  int exponent;
+};
+
+// Exact expansion through the standard library, from "d.ddddddddddddddddde+X".
+Expansion ExpandLibrary(long double magnitude) {
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
-  Decimal18 dec{};
+  Expansion x{0, 0};
   const char* p = buffer;
-  dec.digits[0] = *p++;
+  x.digits = static_cast<std::uint64_t>(*p++ - '0');
   ++p;  // the point
-  for (int i = 1; i < 18; ++i) dec.digits[i] = *p++;
+  for (int i = 1; i < 18; ++i) x.digits = x.digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
   ++p;  // 'e'
   const bool negative = *p++ == '-';
   int exponent = 0;
   for (; p < result.ptr; ++p) exponent = exponent * 10 + (*p - '0');
-  dec.exponent = (negative ? -exponent : exponent) + 1;
-  return dec;
-}
-
-constexpr std::uint64_t kTenTo17 = 100000000000000000u;
-constexpr std::uint64_t kTenTo18 = 1000000000000000000u;
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes the nine decimal digits of a value below 10^9.
-void NineDigits(char* out, std::uint32_t value) {
-  out[0] = static_cast<char>('0' + value / 100000000u);
-  value %= 100000000u;
-  for (int i = 3; i >= 0; --i) {
-    const std::uint32_t pair = value % 100u;
-    value /= 100u;
-    out[1 + 2 * i] = kDigitPairs[2 * pair];
-    out[2 + 2 * i] = kDigitPairs[2 * pair + 1];
-  }
+  x.exponent = (negative ? -exponent : exponent) + 1;
+  return x;
 }
 
 // The 18-digit expansion of significand x 2^binaryExponent. The scaled value
@@ -88,7 +98,7 @@ void NineDigits(char* out, std::uint32_t value) {
 // this size, so rounding to the nearest whole number is certain unless the fraction lies
 // within a few units of 2^-64 of one half. Those cases, and any scale that misses the
 // expected range twice, go to the exact library conversion.
-bool ExpandFast(std::uint64_t significand, int binaryExponent, Decimal18& dec) {
+bool ExpandFast(std::uint64_t significand, int binaryExponent, Expansion& x) {
   // floor(log10(2) x (binaryExponent + 63)) via log10(2) x 2^32 = 1292913986.1: the
   // decimal exponent of the value is this or one more.
   const std::int64_t log2Floor = binaryExponent + 63;
@@ -117,27 +127,59 @@ bool ExpandFast(std::uint64_t significand, int binaryExponent, Decimal18& dec) {
     constexpr std::uint64_t kMargin = 16;
     if (fraction > kHalf - kMargin && fraction < kHalf + kMargin)
       return false;
-    std::uint64_t rounded = whole + (fraction > kHalf ? 1 : 0);
-    int exponent = 18 - k;
-    if (rounded == kTenTo18) {
-      rounded = kTenTo17;
-      ++exponent;
+    x.digits = whole + (fraction > kHalf ? 1 : 0);
+    x.exponent = 18 - k;
+    if (x.digits == kTenTo18) {
+      x.digits = kTenTo17;
+      ++x.exponent;
     }
-    NineDigits(dec.digits, static_cast<std::uint32_t>(rounded / 1000000000u));
-    NineDigits(dec.digits + 9, static_cast<std::uint32_t>(rounded % 1000000000u));
-    dec.exponent = exponent;
     return true;
   }
   return false;
 }
 
 // `significand` has its integer bit set and 1 <= biasedExponent <= 0x7FFE.
-Decimal18 Expand(std::uint64_t significand, unsigned biasedExponent) {
-  Decimal18 dec;
+Expansion Expand(std::uint64_t significand, unsigned biasedExponent) {
+  Expansion x;
   const int binaryExponent = static_cast<int>(biasedExponent) - 16383 - 63;
-  if (ExpandFast(significand, binaryExponent, dec))
-    return dec;
-  return ToDecimal18Library(Compose(significand, biasedExponent));
+  if (ExpandFast(significand, binaryExponent, x))
+    return x;
+  return ExpandLibrary(Compose(significand, biasedExponent));
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the `count` lowest decimal digits of value, most significant first.
+void WriteWholeNumber(char* out, std::uint64_t value, int count) {
+  char* p = out + count;
+  for (; count >= 2; count -= 2) {
+    const auto pair = static_cast<unsigned>(value % 100u);
+    value /= 100u;
+    p -= 2;
+    p[0] = kDigitPairs[2 * pair];
+    p[1] = kDigitPairs[2 * pair + 1];
+  }
+  if (count == 1)
+    *--p = static_cast<char>('0' + value % 10u);
+}
+
+// The first `precision` of the 18 digits, increased by one unit when the next digit is 5
+// or more. Constant divisors let the compiler divide by multiplying.
+template <int Precision>
+std::uint64_t CutDigits(std::uint64_t digits) {
+  constexpr std::uint64_t kDivisor = kPowersOfTen[18 - Precision];
+  const std::uint64_t head = digits / kDivisor;
+  return head + (digits - head * kDivisor >= kDivisor / 2 ? 1 : 0);
+}
+
+template <int... P>
+std::uint64_t CutDigitsTo(int precision, std::uint64_t digits, std::integer_sequence<int, P...>) {
+  std::uint64_t result = digits;
+  ((precision == P ? (result = CutDigits<P>(digits), true) : false) || ...);
+  return result;
 }
 
 std::size_t WriteDigits(char* out, const char* digits, std::size_t count) {
@@ -203,17 +245,18 @@ int ClampPrecision(int digits) {
 
 Decimal18 ToDecimal18(long double value) {
   const ExtendedBits bits = Decompose(value);
-  if ((bits.significand & kExplicitOne) == 0 || bits.biasedExponent == 0x7FFF) {
-    // Outside the contract. A subnormal still has an exact expansion; the rest get zeros.
-    if (bits.biasedExponent == 0 && bits.significand != 0) {
-      return ToDecimal18Library(value < 0 ? -value : value);
-    }
-    Decimal18 none;
-    std::memset(none.digits, '0', sizeof none.digits);
-    none.exponent = 0;
-    return none;
+  Expansion x{0, 0};
+  if ((bits.significand & kExplicitOne) != 0 && bits.biasedExponent != 0x7FFF) {
+    x = Expand(bits.significand, bits.biasedExponent == 0 ? 1u : bits.biasedExponent);
+  } else if (bits.biasedExponent == 0 && bits.significand != 0) {
+    // Outside the contract, but a subnormal still has an exact expansion.
+    x = ExpandLibrary(value < 0 ? -value : value);
   }
-  return Expand(bits.significand, bits.biasedExponent == 0 ? 1u : bits.biasedExponent);
+  // Anything else outside the contract gets zeros.
+  Decimal18 dec;
+  WriteWholeNumber(dec.digits, x.digits, 18);
+  dec.exponent = x.exponent;
+  return dec;
 }
 
 std::size_t FormatNumberTo(char* out, long double value, int digits, char decimalSeparator) {
@@ -235,21 +278,27 @@ std::size_t FormatNumberTo(char* out, long double value, int digits, char decima
   }
 
   const int precision = ClampPrecision(digits);
-  Decimal18 dec = Expand(bits.significand, biasedExponent);
-  int n = precision;
-  if (precision < 18 && dec.digits[precision] >= '5') {
-    int i = precision - 1;
-    while (i >= 0 && dec.digits[i] == '9') dec.digits[i--] = '0';
-    if (i < 0) {
-      dec.digits[0] = '1';
-      n = 1;
-      ++dec.exponent;
-    } else {
-      ++dec.digits[i];
+  Expansion x = Expand(bits.significand, biasedExponent);
+  std::uint64_t kept = x.digits;
+  if (precision < 18) {
+    kept = CutDigitsTo(precision, x.digits, std::make_integer_sequence<int, 18>{});
+    if (kept == kPowersOfTen[precision]) {  // all nines carried over
+      kept = kPowersOfTen[precision - 1];
+      ++x.exponent;
     }
   }
-  while (n > 1 && dec.digits[n - 1] == '0') --n;
-  return Layout(out, bits.negative, dec.digits, n, dec.exponent, precision, decimalSeparator);
+  int n = precision;
+  while (kept % 10000u == 0) {
+    kept /= 10000u;
+    n -= 4;
+  }
+  while (kept % 10u == 0) {
+    kept /= 10u;
+    --n;
+  }
+  char shown[18];
+  WriteWholeNumber(shown, kept, n);
+  return Layout(out, bits.negative, shown, n, x.exponent, precision, decimalSeparator);
 }
 
 std::string FormatNumber(long double value, int digits) {
