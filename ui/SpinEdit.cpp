@@ -118,6 +118,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   QAbstractSpinBox::focusOutEvent(event);
+  // Opening a menu or switching to another program does not leave the field: a value typed
+  // out of range stays readable as typed until the focus moves to another control.
+  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+    return;
   const std::optional<int> value = ReadInteger(lineEdit()->text());
   if (!value || *value < kMinimum || *value > kMaximum)
     SetValue(Value());

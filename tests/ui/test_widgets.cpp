@@ -189,6 +189,25 @@ TEST_F(SpinEditTest, LeavingTheFieldClampsAndTurnsUnreadableTextIntoTheMinimum) 
   }
 }
 
+TEST_F(SpinEditTest, OpeningAMenuOrSwitchingProgramsDoesNotClamp) {
+  struct Case {
+    Qt::FocusReason reason;
+    const char* after;
+  } cases[] = {
+      {Qt::PopupFocusReason, "40"},
+      {Qt::ActiveWindowFocusReason, "40"},
+      {Qt::TabFocusReason, "18"},
+      {Qt::MouseFocusReason, "18"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    SetText(QStringLiteral("40"));
+    QFocusEvent focusOut(QEvent::FocusOut, c.reason);
+    QApplication::sendEvent(edit, &focusOut);
+    EXPECT_EQ(field->text(), QString::fromLatin1(c.after));
+  }
+}
+
 TEST_F(SpinEditTest, EnterReachesTheDefaultButtonWithTheValueStillUnclamped) {
   window->show();
   SetText(QString());
