@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -79,6 +80,17 @@ int ClampToInt(std::int64_t value) {
   return static_cast<int>(value);
 }
 
+// The largest outer size a stored value may give: the whole desktop with the window's frame, as
+// for any resize on a desktop that limits window tracking to its own size. Beyond that the window
+// could not even get the memory to paint itself.
+QSize MaximumOuterSize(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  const QSize desktop = screen != nullptr ? screen->virtualSize() : QSize(8192, 8192);
+  return desktop + (window->frameGeometry().size() - window->size());
+}
+
 // The whole window with its frame. A minimised window reports the rectangle it goes back to;
 // a maximised one its maximised rectangle.
 QRect OuterRect(const QWidget* window) {
@@ -115,10 +127,13 @@ void TMainWindow::LoadSettings() {
   move(settings.ReadInteger(kPosition, "Left", frameGeometry().left()), pos().y());
   move(pos().x(), settings.ReadInteger(kPosition, "Top", frameGeometry().top()));
   const int frameWidth = frameGeometry().width() - width();
-  const int outerWidth = settings.ReadInteger(kPosition, "Width", frameGeometry().width());
+  const int outerWidth = std::min(settings.ReadInteger(kPosition, "Width", frameGeometry().width()),
+                                  MaximumOuterSize(this).width());
   resize(ClampToInt(std::int64_t{outerWidth} - frameWidth), height());
   const int frameHeight = frameGeometry().height() - height();
-  const int outerHeight = settings.ReadInteger(kPosition, "Height", frameGeometry().height());
+  const int outerHeight =
+      std::min(settings.ReadInteger(kPosition, "Height", frameGeometry().height()),
+               MaximumOuterSize(this).height());
   resize(width(), ClampToInt(std::int64_t{outerHeight} - frameHeight));
 
   QFont font = FontDialog->TextFont();

@@ -272,6 +272,11 @@ TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits
        [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 305); }},
       {"Height 100 gives the minimum 380", "[Position]\nHeight=100", none,
        [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().height(), 380); }},
+      {"a size beyond the desktop gives the desktop's",
+       "[Position]\nWidth=2147483647\nHeight=0x7FFFFFFF", none,
+       [](TMainWindow& w) {
+         EXPECT_EQ(w.frameGeometry().size(), QGuiApplication::primaryScreen()->virtualSize());
+       }},
       {"Width 400px leaves the width", "[Position]\nWidth=400px", none,
        [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 308); }},
       {"Left -400 is kept off the screen", "[Position]\nLeft=-400\nTop=-50", none,
