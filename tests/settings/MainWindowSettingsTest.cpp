@@ -418,6 +418,8 @@ TEST_F(MainWindowSettingsTest, MaximisedAndMinimisedWindowsStoreTheRightRectangl
   window_->showMaximized();
   QCoreApplication::processEvents();
   const QRect maximised = window_->frameGeometry();
+  ASSERT_TRUE(window_->isMaximized());
+  ASSERT_NE(maximised.size(), normal.size());
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_NE(IniContents().find("Width=" + Num(maximised.width()) + "\n"), std::string::npos);
 
@@ -425,6 +427,7 @@ TEST_F(MainWindowSettingsTest, MaximisedAndMinimisedWindowsStoreTheRightRectangl
   QCoreApplication::processEvents();
   window_->showMinimized();
   QCoreApplication::processEvents();
+  ASSERT_TRUE(window_->isMinimized());
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_NE(IniContents().find("[Position]\nLeft=" + Num(normal.left()) +
                                "\nTop=" + Num(normal.top()) + "\nWidth=" + Num(normal.width()) +
