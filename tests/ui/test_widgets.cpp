@@ -538,10 +538,13 @@ TEST(ArtworkTest, SmallPicturesHaveNormalAndGreyedImagesWithTheBackgroundTranspa
     EXPECT_GT(OpaquePixels(normal), 15);
     EXPECT_LT(OpaquePixels(normal), 16 * 16 - 40);
     EXPECT_NE(normal, greyed);
-    for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x)
-        if (!Transparent(normal, x, y))
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        if (!Transparent(normal, x, y)) {
           ASSERT_NE(normal.pixel(x, y) & 0xFFFFFF, 0x808000u);
+        }
+      }
+    }
   }
 }
 
