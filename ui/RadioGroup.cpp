@@ -15,6 +15,10 @@ QRect TGroupBox::ClientRect() const {
 void TGroupBox::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const QFontMetrics metrics = fontMetrics();
+  const QString caption = title().isEmpty() ? QString() : QStringLiteral(" %1 ").arg(title());
+  const QRect captionRect(6, 0, metrics.horizontalAdvance(caption), metrics.height());
+  // The frame line stops short of the caption; whatever lies behind shows through there.
+  painter.setClipRegion(QRegion(rect()).subtracted(captionRect));
   const int lineY = metrics.height() / 2;
   const QRect frame(0, lineY, width() - 1, height() - lineY - 1);
   // Etched: a shadow line with a highlight line one pixel below and to the right.
@@ -22,11 +26,9 @@ void TGroupBox::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(frame.adjusted(1, 1, 0, 0));
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(frame.adjusted(0, 0, -1, -1));
-  if (title().isEmpty())
+  if (caption.isEmpty())
     return;
-  const QString caption = QStringLiteral(" %1 ").arg(title());
-  const QRect captionRect(6, 0, metrics.horizontalAdvance(caption), metrics.height());
-  painter.fillRect(captionRect, palette().brush(backgroundRole()));
+  painter.setClipping(false);
   // The caption may carry an accelerator "&": show it underlined, as the style would.
   style()->drawItemText(&painter, captionRect,
                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
