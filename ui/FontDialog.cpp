@@ -68,10 +68,9 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent), color_(zandrix::kWi
 }
 
 void TFontDialog::setVisible(bool visible) {
-  if (visible && faceBox_ == nullptr) {
-    BuildControls();
+  // Every showing starts from the held font and colour.
+  if (visible && !isVisible())
     LoadSelection();
-  }
   QDialog::setVisible(visible);
 }
 
@@ -183,7 +182,6 @@ void TFontDialog::SetTextColor(std::int32_t value) {
 }
 
 bool TFontDialog::Execute() {
-  LoadSelection();
   return exec() == QDialog::Accepted;
 }
 

@@ -30,7 +30,7 @@ class TFontDialog : public QDialog {
   // returns false and keeps whatever Apply stored meanwhile.
   bool Execute();
 
-  // Loads the held font and colour into the dialog's controls (Execute does this itself).
+  // Loads the held font and colour into the dialog's controls (every showing does this).
   void LoadSelection();
 
   void setVisible(bool visible) override;
