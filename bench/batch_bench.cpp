@@ -18,14 +18,20 @@ extern char** environ;
 namespace {
 
 // Coefficients like a user would type them: a few significant digits, moderate exponents, with
-// some zeros so that every classification occurs.
-std::string GenerateBatch(long equations, unsigned salt) {
+// some zeros so that every classification occurs. Written out in pieces: a child started with
+// posix_spawn inherits its parent's peak memory figure, which must stay small.
+std::string WriteBatch(long equations, unsigned salt) {
+  char path[] = "/tmp/zandrix-batch-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) {
+    std::perror("temporary batch file");
+    std::exit(1);
+  }
   std::mt19937_64 random(20261216u + salt);
   std::uniform_int_distribution<int> mantissa(-9999, 9999);
   std::uniform_int_distribution<int> exponent(-3, 3);
   std::uniform_int_distribution<int> shape(0, 9);
   std::string text;
-  text.reserve(static_cast<std::size_t>(equations) * 32);
   char field[32];
   for (long i = 0; i < equations; ++i) {
     const int count = (i % 2 == 0) ? 3 : 4;
@@ -35,8 +41,16 @@ std::string GenerateBatch(long equations, unsigned salt) {
       text.append(field, static_cast<std::size_t>(n));
     }
     text.push_back('\n');
+    if (text.size() > (1 << 16) || i + 1 == equations) {
+      if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        std::perror("temporary batch file");
+        std::exit(1);
+      }
+      text.clear();
+    }
   }
-  return text;
+  close(fd);
+  return path;
 }
 
 struct Measurement {
@@ -67,17 +81,6 @@ Measurement RunSolver(const char* solver, const std::string& inputPath) {
           WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-std::string WriteTemp(const std::string& text) {
-  char path[] = "/tmp/zandrix-batch-XXXXXX";
-  const int fd = mkstemp(path);
-  if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-    std::perror("temporary batch file");
-    std::exit(1);
-  }
-  close(fd);
-  return path;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,8 +91,8 @@ int main(int argc, char** argv) {
   const char* solver = argv[1];
   const long equations = argc > 2 ? std::atol(argv[2]) : 2000000;
 
-  const std::string small = WriteTemp(GenerateBatch(equations / 8, 1));
-  const std::string large = WriteTemp(GenerateBatch(equations, 2));
+  const std::string small = WriteBatch(equations / 8, 1);
+  const std::string large = WriteBatch(equations, 2);
 
   RunSolver(solver, small);  // warm the page cache and the binary
   Measurement best{1e9, 0, 0};
