@@ -12,6 +12,11 @@ class QPushButton;
 
 // The text-font dialog: holds the one text font of the main window and its colour value, and
 // offers an Apply button that updates them while the dialog stays open.
+//
+// Its controls exist from the first showing (or LoadSelection) on, under the object names
+// FaceBox, StyleBox (Regular, Bold, Italic, Bold Italic), SizeBox (points), UnderlineBox,
+// StrikeOutBox, ColorBox (item data: the colour value; "Custom..." last), Sample, OkButton,
+// CancelButton and ApplyButton.
 class TFontDialog : public QDialog {
   Q_OBJECT
 
