@@ -5,7 +5,9 @@
 //
 //   startup_bench [runs per program]        (default 11)
 //
-// Without DISPLAY it starts its own Xvfb on :99. Paths of the two programs are built in.
+// Without DISPLAY it starts its own Xvfb on :99. The display must have no window manager: the
+// driver watches the root window for the programs' top-level windows being mapped. Paths of the
+// two programs are built in.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
