@@ -16,14 +16,22 @@ QString& TitleSlot() {
 
 Observer* g_observer = nullptr;
 
-QWidget* ActiveParent() { return QApplication::activeWindow(); }
+QWidget* ActiveParent() {
+  return QApplication::activeWindow();
+}
 
 }  // namespace
 
-QString ApplicationTitle() { return TitleSlot(); }
-void SetApplicationTitle(const QString& title) { TitleSlot() = title; }
+QString ApplicationTitle() {
+  return TitleSlot();
+}
+void SetApplicationTitle(const QString& title) {
+  TitleSlot() = title;
+}
 
-void SetObserver(Observer* observer) { g_observer = observer; }
+void SetObserver(Observer* observer) {
+  g_observer = observer;
+}
 
 void ErrorBeep() {
   if (g_observer) {
@@ -34,7 +42,8 @@ void ErrorBeep() {
 }
 
 QString ErrorText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+    return message + QLatin1Char('.');
   return message;
 }
 
@@ -58,7 +67,8 @@ void ShowMessage(const QString& text) {
 }
 
 bool AskOkCancel(const QString& caption, const QString& text) {
-  if (g_observer) return g_observer->Question(caption, text);
+  if (g_observer)
+    return g_observer->Question(caption, text);
   // No parent: the question is about the whole program and sits centred on the screen.
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
   box.setDefaultButton(QMessageBox::Ok);
