@@ -171,9 +171,8 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   createTabOrder();
   connectHandlers();
   TxtA2->setFocus();  // typing can start at once
-  // Without a frame yet (it comes with the window manager), outer and client size coincide.
-  resize(kDesignedSize);
   setMinimumSize(kMinimumSize);
+  SetOuterSize(kDesignedSize);
 
   FormCreate();
 }
@@ -504,17 +503,56 @@ void TMainWindow::moveEvent(QMoveEvent* event) {
   fitOuterSize();  // a window manager reports the frame by moving the window into it
 }
 
+bool TMainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // Window managers make the frame known at different moments: at the latest when the framed
+  // window is first exposed or activated.
+  switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+    case QEvent::WindowActivate:
+      fitOuterSize();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void TMainWindow::SetOuterSize(const QSize& outer) {
+  // Until a window manager has framed the window its frame counts as none; fitOuterSize takes
+  // the frame off later, so a stored size does not grow by the frame at every start.
+  resize(std::max(outer.width(), 0) - frame_.width(),
+         std::max(outer.height(), 0) - frame_.height());
+  outerTarget_ = size() + frame_;
+}
+
+void TMainWindow::SetOuterPosition(const QPoint& topLeft) {
+  move(topLeft);
+  placeTarget_ = topLeft;
+}
+
 void TMainWindow::fitOuterSize() {
   // The frame is known only once the platform (or a window manager) has framed the window. The
-  // designed size is kept as the outer size unless the window has been sized since.
+  // outer size asked for (designed or stored) is kept unless the window has been sized since,
+  // and a stored place is that of the frame, which not every window manager honours before it
+  // has framed the window.
   const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame == frame_)
+  // While the window is being reframed Qt can report a passing, impossible frame.
+  if (frame == frame_ || frame.width() < 0 || frame.height() < 0 || frame.width() > width() ||
+      frame.height() > height())
     return;
-  const bool designed = windowState() == Qt::WindowNoState && size() == kDesignedSize - frame_;
+  const bool asAskedFor = windowState() == Qt::WindowNoState && size() == outerTarget_ - frame_;
   frame_ = frame;
   setMinimumSize(kMinimumSize - frame);
-  if (designed)
-    resize(kDesignedSize - frame);
+  if (asAskedFor)
+    resize(outerTarget_ - frame);
+  if (placeTarget_ && !frame.isNull()) {
+    if (windowState() == Qt::WindowNoState && frameGeometry().topLeft() != *placeTarget_)
+      move(*placeTarget_);
+    placeTarget_.reset();
+  }
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QMainWindow>
 #include <cstdint>
 
@@ -123,6 +125,10 @@ class TMainWindow : public QMainWindow {
   void Cubic(const zandrix::Coefficients& set);
   void ApplyFont();
   void UpdateHintsButton();
+  // Sizes the window by its outer size, frame included (the minimum size holds).
+  void SetOuterSize(const QSize& outer);
+  // Places the window's frame; kept as asked for when a window manager frames the window later.
+  void SetOuterPosition(const QPoint& topLeft);
 
   // In MainWindowSettings.cpp.
   void LoadSettings();
@@ -133,6 +139,7 @@ class TMainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -157,6 +164,9 @@ class TMainWindow : public QMainWindow {
   int outputLines_ = 0;
   // The window frame last seen; the designed and minimum sizes are outer sizes, frame included.
   QSize frame_{0, 0};
+  // The outer size last asked for, kept until the frame is known.
+  QSize outerTarget_;
+  std::optional<QPoint> placeTarget_;
   bool formShown_ = false;
   QButtonGroup* languageButtons_ = nullptr;
 };

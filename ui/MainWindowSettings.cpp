@@ -72,14 +72,6 @@ QString CutFaceName(const QString& name) {
                            kMaxFaceNameLength);
 }
 
-int ClampToInt(std::int64_t value) {
-  if (value < std::numeric_limits<int>::min())
-    return std::numeric_limits<int>::min();
-  if (value > std::numeric_limits<int>::max())
-    return std::numeric_limits<int>::max();
-  return static_cast<int>(value);
-}
-
 // The largest outer size a stored value may give: the whole desktop with the window's frame, as
 // for any resize on a desktop that limits window tracking to its own size. Beyond that the window
 // could not even get the memory to paint itself.
@@ -124,17 +116,17 @@ void TMainWindow::LoadSettings() {
 
   // Four separate moves, each like a user's: the minimum size holds, a place off the screen is
   // kept. Left and top are those of the frame, which is what move() places.
-  move(settings.ReadInteger(kPosition, "Left", frameGeometry().left()), pos().y());
-  move(pos().x(), settings.ReadInteger(kPosition, "Top", frameGeometry().top()));
-  const int frameWidth = frameGeometry().width() - width();
+  SetOuterPosition(QPoint(settings.ReadInteger(kPosition, "Left", frameGeometry().left()),
+                          frameGeometry().top()));
+  SetOuterPosition(QPoint(frameGeometry().left(),
+                          settings.ReadInteger(kPosition, "Top", frameGeometry().top())));
   const int outerWidth = std::min(settings.ReadInteger(kPosition, "Width", frameGeometry().width()),
                                   MaximumOuterSize(this).width());
-  resize(ClampToInt(std::int64_t{outerWidth} - frameWidth), height());
-  const int frameHeight = frameGeometry().height() - height();
+  SetOuterSize(QSize(outerWidth, frameGeometry().height()));
   const int outerHeight =
       std::min(settings.ReadInteger(kPosition, "Height", frameGeometry().height()),
                MaximumOuterSize(this).height());
-  resize(width(), ClampToInt(std::int64_t{outerHeight} - frameHeight));
+  SetOuterSize(QSize(frameGeometry().width(), outerHeight));
 
   QFont font = FontDialog->TextFont();
   const QString name =
