@@ -394,7 +394,7 @@ void TMainWindow::createButtonsPanel() {
   BtnClear = button("BtnClear", "Clear", zandrix::ButtonPicture::Clear, 38);
   BtnClose = button("BtnClose", "&Close", zandrix::ButtonPicture::Close, 70);
 
-  GrpPrecision = Named(new QGroupBox(QStringLiteral("Precision"), PnlButtons), "GrpPrecision");
+  GrpPrecision = Named(new TGroupBox(QStringLiteral("Precision"), PnlButtons), "GrpPrecision");
   GrpPrecision->setGeometry(5, 103, 100, 42);
   TxtPrecision = Named(new TSpinEdit(GrpPrecision), "TxtPrecision");
   TxtPrecision->setGeometry(3, 13, 40, 22);
