@@ -23,6 +23,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "AboutBox.h"
 #include "Artwork.h"
@@ -708,43 +709,43 @@ void TMainWindow::BtnOKClick() {
 }
 
 void TMainWindow::Solve2() {
-  LineEditField a(TxtA2), b(TxtB2), c(TxtC2);
-  const std::array<zandrix::CoefficientField*, 3> fields{&a, &b, &c};
   zandrix::Coefficients set;
-  if (!zandrix::ReadCoefficients(fields, set)) {
-    PnlStatus2->setText(FromStd(zandrix::SInputError));
-    UserFeedback::ErrorBeep();
-    return;
-  }
-  PnlStatus2->setText(QString());
-  Quadratic(set);
+  if (readRequest({TxtA2, TxtB2, TxtC2}, PnlStatus2, set))
+    Quadratic(set);
 }
 
 void TMainWindow::Solve3() {
-  LineEditField a(TxtA3), b(TxtB3), c(TxtC3), d(TxtD3);
-  const std::array<zandrix::CoefficientField*, 4> fields{&a, &b, &c, &d};
   zandrix::Coefficients set;
-  if (!zandrix::ReadCoefficients(fields, set)) {
-    PnlStatus3->setText(FromStd(zandrix::SInputError));
+  if (readRequest({TxtA3, TxtB3, TxtC3, TxtD3}, PnlStatus3, set))
+    Cubic(set);
+}
+
+bool TMainWindow::readRequest(std::initializer_list<QLineEdit*> edits, QLabel* status,
+                              zandrix::Coefficients& set) {
+  std::vector<LineEditField> fields(edits.begin(), edits.end());
+  std::vector<zandrix::CoefficientField*> pointers;
+  for (LineEditField& field : fields) pointers.push_back(&field);
+  if (!zandrix::ReadCoefficients(pointers, set)) {
+    status->setText(FromStd(zandrix::SInputError));
     UserFeedback::ErrorBeep();
-    return;
+    return false;
   }
-  PnlStatus3->setText(QString());
-  Cubic(set);
+  status->setText(QString());
+  return true;
 }
 
 void TMainWindow::Quadratic(const zandrix::Coefficients& set) {
-  OutputTranscript transcript(TxtOutput, outputLines_);
-  const SpinEditPrecision precision(TxtPrecision);
-  const zandrix::Fault fault = zandrix::Quadratic(set, transcript, precision);
-  if (fault != zandrix::Fault::None)
-    UserFeedback::ShowError(QString::fromUtf8(zandrix::FaultMessage(fault)));
+  runSolver(zandrix::Quadratic, set);
 }
 
 void TMainWindow::Cubic(const zandrix::Coefficients& set) {
+  runSolver(zandrix::Cubic, set);
+}
+
+void TMainWindow::runSolver(Solver solver, const zandrix::Coefficients& set) {
   OutputTranscript transcript(TxtOutput, outputLines_);
   const SpinEditPrecision precision(TxtPrecision);
-  const zandrix::Fault fault = zandrix::Cubic(set, transcript, precision);
+  const zandrix::Fault fault = solver(set, transcript, precision);
   if (fault != zandrix::Fault::None)
     UserFeedback::ShowError(QString::fromUtf8(zandrix::FaultMessage(fault)));
 }

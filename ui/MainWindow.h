@@ -4,8 +4,10 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <initializer_list>
 
 #include "Coefficients.h"
+#include "Solvers.h"
 
 class QAction;
 class QButtonGroup;
@@ -155,6 +157,12 @@ class TMainWindow : public QMainWindow {
   void connectHandlers();
   void commitData(QSessionManager& manager);
   void fitOuterSize();
+  // Fills and reads a tab's fields; input that does not read is reported in its status panel.
+  bool readRequest(std::initializer_list<QLineEdit*> edits, QLabel* status,
+                   zandrix::Coefficients& set);
+  using Solver = zandrix::Fault (*)(const zandrix::Coefficients&, zandrix::Transcript&,
+                                    const zandrix::PrecisionSource&);
+  void runSolver(Solver solver, const zandrix::Coefficients& set);
 
   // A slot running `handler`; anything it throws ends in the error box and the program goes on.
   auto guarded(void (TMainWindow::*handler)());

@@ -8,29 +8,15 @@
 #include <limits>
 
 #include "Extended.h"
+#include "ExtendedBits.h"
 #include "NumLib.h"
 
 namespace zandrix {
 namespace {
 
-struct Bits {
-  std::uint16_t signExponent;
-  std::uint64_t significand;
-};
-
-Bits BitsOf(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof value);
-  Bits bits{};
-  std::memcpy(&bits.significand, bytes, 8);
-  std::memcpy(&bits.signExponent, bytes + 8, 2);
-  return bits;
-}
-
-bool SameBits(long double x, long double y) {
-  const Bits bx = BitsOf(x), by = BitsOf(y);
-  return bx.signExponent == by.signExponent && bx.significand == by.significand;
-}
+using testing::BitsOf;
+using testing::ExtendedBits;
+using testing::SameBits;
 
 TEST(ExtendedConstants, HoldTheirExactBitPatterns) {
   struct Row {
@@ -50,7 +36,7 @@ TEST(ExtendedConstants, HoldTheirExactBitPatterns) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Bits bits = BitsOf(row.value);
+    const ExtendedBits bits = BitsOf(row.value);
     EXPECT_EQ(bits.signExponent, row.signExponent);
     EXPECT_EQ(bits.significand, row.significand);
   }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtendedBits.h"
 #include "FormatNumber.h"
 #include "ReadNumber.h"
 
@@ -40,15 +41,7 @@ long RandomCases() {
   return kSanitized ? 50000 : 1000000;
 }
 
-long double FromBits(std::uint64_t significand, unsigned signExponent) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, 8);
-  bytes[8] = static_cast<unsigned char>(signExponent);
-  bytes[9] = static_cast<unsigned char>(signExponent >> 8);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
+using zandrix::testing::FromBits;
 
 std::string LibraryDigits(long double value) {
   char buffer[64];

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ReadNumber.h"
+#include "ExtendedBits.h"
 #include "Separators.h"
 
 namespace zandrix {
@@ -123,15 +124,8 @@ TEST(FormatNumber, ExpansionIsRoundedToEighteenDigitsBeforeCutting) {
 
 // Bit patterns the hardware never produces from arithmetic still get a text.
 TEST(FormatNumber, NonCanonicalEncodingsGetAText) {
-  auto make = [](std::uint64_t significand, unsigned signExponent) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    bytes[8] = static_cast<unsigned char>(signExponent);
-    bytes[9] = static_cast<unsigned char>(signExponent >> 8);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-  };
+  const auto make = zandrix::testing::FromBits;
+
   // Pseudo-denormal: exponent field 0 with the integer bit set reads as 2^-16382.
   EXPECT_EQ(Format(make(std::uint64_t{1} << 63, 0), 4, '.'), "3.362E-4932");
   // Unnormal: integer bit clear with a nonzero exponent.
