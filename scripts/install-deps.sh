@@ -8,7 +8,7 @@ declare -A wanted=()
 for purpose in "$@"; do
   case "$purpose" in
     build) pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation) ;;
-    test) pkgs=(libgtest-dev xvfb xauth xdotool xclip x11-utils locales-all) ;;
+    test) pkgs=(libgtest-dev xvfb xauth xdotool xclip x11-utils locales-all openbox) ;;
     fuzz) pkgs=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps: unknown purpose '$purpose'" >&2; exit 2 ;;
   esac

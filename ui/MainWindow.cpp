@@ -17,9 +17,11 @@
 #include <QSessionManager>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <array>
 #include <exception>
 #include <string>
@@ -494,9 +496,58 @@ void TMainWindow::showEvent(QShowEvent* event) {
   if (!formShown_ && !event->spontaneous()) {
     formShown_ = true;
     RunGuarded([this] { FormShow(); });
+    watchForFrame();
   }
   QMainWindow::showEvent(event);
   fitOuterSize();
+}
+
+void TMainWindow::watchForFrame() {
+  // Qt learns a window manager's frame when the window is reparented into it, and sends no event
+  // for that when the window keeps its place. Look for it for a few seconds after the first
+  // showing; without a window manager there is none to find.
+  constexpr int kIntervalMs = 50;
+  constexpr int kLooks = 60;
+  auto* timer = new QTimer(this);
+  timer->setInterval(kIntervalMs);
+  connect(timer, &QTimer::timeout, this, [this, timer, looks = 0]() mutable {
+    const bool lastLook = ++looks >= kLooks;
+    fitOuterSize(lastLook);
+    keepAskedGeometry();
+    if ((!framePending_ && !placeTarget_ && !sizeWatched_) || lastLook) {
+      placeTarget_.reset();
+      sizeWatched_ = false;
+      timer->deleteLater();
+    }
+  });
+  timer->start();
+}
+
+void TMainWindow::keepAskedGeometry() {
+  // Once framed, the window takes the outer size and place asked for. A window manager may
+  // still carry out an older request after a newer one, and Qt may report a place or size that
+  // is not confirmed yet, so both must hold on two looks in a row. The place is worked out from
+  // the platform's margins (Qt's frame geometry can lag behind them) and set by the client's
+  // corner, since not every window manager honours a frame position.
+  if (framePending_ || windowHandle() == nullptr || windowState() != Qt::WindowNoState)
+    return;
+  bool settled = true;
+  if (sizeWatched_ && size() != outerTarget_ - frame_) {
+    resize(outerTarget_ - frame_);
+    settled = false;
+  }
+  const QMargins margins = windowHandle()->frameMargins();
+  const QPoint clientCorner(margins.left(), margins.top());
+  if (placeTarget_ && geometry().topLeft() - clientCorner != *placeTarget_) {
+    windowHandle()->setPosition(*placeTarget_ + clientCorner);
+    settled = false;
+  }
+  if (!settled) {
+    geometryConfirmations_ = 0;
+  } else if (++geometryConfirmations_ >= 2) {
+    placeTarget_.reset();
+    sizeWatched_ = false;
+  }
 }
 
 void TMainWindow::moveEvent(QMoveEvent* event) {
@@ -534,26 +585,29 @@ void TMainWindow::SetOuterPosition(const QPoint& topLeft) {
   placeTarget_ = topLeft;
 }
 
-void TMainWindow::fitOuterSize() {
-  // The frame is known only once the platform (or a window manager) has framed the window. The
-  // outer size asked for (designed or stored) is kept unless the window has been sized since,
-  // and a stored place is that of the frame, which not every window manager honours before it
-  // has framed the window.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  // While the window is being reframed Qt can report a passing, impossible frame.
-  if (frame == frame_ || frame.width() < 0 || frame.height() < 0 || frame.width() > width() ||
-      frame.height() > height())
+void TMainWindow::fitOuterSize(bool lastLook) {
+  // The designed and stored sizes and places are those of the frame, which is known only once
+  // the platform (or a window manager) has framed the window.
+  const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+  if (frame == frame_ || frame.width() < 0 || frame.height() < 0)
     return;
-  const bool asAskedFor = windowState() == Qt::WindowNoState && size() == outerTarget_ - frame_;
+  if (framePending_) {
+    // While the window manager catches up with a resize, Qt reports the old client size and a
+    // frame worked out from it: wait until the client has the size asked for.
+    if (size() != outerTarget_ - frame_ && !lastLook)
+      return;
+    framePending_ = false;
+    const bool asAskedFor = size() == outerTarget_ - frame_;
+    frame_ = frame;
+    setMinimumSize(kMinimumSize - frame);
+    // Framed for the first time: nobody can have sized the window yet.
+    sizeWatched_ = asAskedFor;
+    keepAskedGeometry();
+    return;
+  }
   frame_ = frame;
   setMinimumSize(kMinimumSize - frame);
-  if (asAskedFor)
-    resize(outerTarget_ - frame);
-  if (placeTarget_ && !frame.isNull()) {
-    if (windowState() == Qt::WindowNoState && frameGeometry().topLeft() != *placeTarget_)
-      move(*placeTarget_);
-    placeTarget_.reset();
-  }
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {

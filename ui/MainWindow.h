@@ -156,7 +156,9 @@ class TMainWindow : public QMainWindow {
   void createTabOrder();
   void connectHandlers();
   void commitData(QSessionManager& manager);
-  void fitOuterSize();
+  void fitOuterSize(bool lastLook = false);
+  void watchForFrame();
+  void keepAskedGeometry();
   // Fills and reads a tab's fields; input that does not read is reported in its status panel.
   bool readRequest(std::initializer_list<QLineEdit*> edits, QLabel* status,
                    zandrix::Coefficients& set);
@@ -175,6 +177,9 @@ class TMainWindow : public QMainWindow {
   // The outer size last asked for, kept until the frame is known.
   QSize outerTarget_;
   std::optional<QPoint> placeTarget_;
+  bool framePending_ = true;
+  bool sizeWatched_ = false;
+  int geometryConfirmations_ = 0;
   bool formShown_ = false;
   QButtonGroup* languageButtons_ = nullptr;
 };
