@@ -4,35 +4,10 @@
 # Usage: settings_e2e.sh <Zandrix executable>. Exit 77 (skipped) without Xvfb or xdotool.
 set -u
 
-exe=${1:?usage: settings_e2e.sh <Zandrix executable>}
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+. "$(dirname "$0")/x_session.sh"
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/app.log "$work"/Zandrix.ini; do
-    [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
-  done
-  exit 1
-}
-
-[ -x "$exe" ] || fail "no executable at $exe"
-cp "$exe" "$work/Zandrix"
+require_tools Xvfb xdotool
+copy_program "${1:?usage: settings_e2e.sh <Zandrix executable>}"
 cat >"$work/Zandrix.ini" <<'INI'
 ; written by hand, kept by every save
 [Options]
@@ -41,53 +16,20 @@ Precision=7
 DecimalSep=1
 INI
 
-# Xvfb picks a free display itself and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-
-(cd "$work" && exec ./Zandrix) >"$work/app.log" 2>&1 &
-app_pid=$!
-
+start_x
 # The Dutch title shows that Language=1 was read before the window appeared.
-title='Oplossing 2e of 3e graads vergelijking'
-wid=
-for _ in $(seq 150); do
-  wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-  [ -n "$wid" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "Zandrix ended before its window appeared"
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window titled \"$title\""
+start_program 'Oplossing 2e of 3e graads vergelijking'
 
 # Without a window manager the window takes the keyboard only when given the focus; Qt ignores
 # keys sent to a window that does not have it.
-xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+xdotool windowfocus --sync "$window" || fail "cannot focus the window"
 sleep 0.5
 # Options ("&Opties") > Toolbar ("&Taakbalk"): hides the toolbar.
 xdotool key alt+o
 sleep 0.5
 xdotool key t
 sleep 0.5
-xdotool key alt+x
-
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-  fail "Alt+X did not close the window"
-fi
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "Zandrix exited with status $status"
+close_with_alt_x
 
 ini="$work/Zandrix.ini"
 expect_line() {
