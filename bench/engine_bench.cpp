@@ -13,7 +13,7 @@
 #include "Extended.h"
 #include "NumLib.h"
 #include "Solution.h"
-#include "Solvers.h"
+#include "SolveRequest.h"
 
 namespace {
 

@@ -3,9 +3,6 @@
 #include <array>
 #include <string>
 
-#include "SolveRequest.h"
-#include "Solvers.h"
-
 namespace zandrix::cli {
 namespace {
 
@@ -24,19 +21,14 @@ class TextField final : public CoefficientField {
 
 RunResult SolveFields(std::span<const std::string_view> fields, Transcript& transcript,
                       const PrecisionSource& precision) {
-  std::array<TextField, 4> storage{TextField{""}, TextField{""}, TextField{""}, TextField{""}};
-  std::array<CoefficientField*, 4> pointers{};
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    storage[i] = TextField(fields[i]);
-    pointers[i] = &storage[i];
+  if (fields.size() == 3) {
+    TextField a(fields[0]), b(fields[1]), c(fields[2]);
+    const std::array<CoefficientField*, 3> pointers{&a, &b, &c};
+    return Solve2(pointers, transcript, precision);
   }
-  Coefficients set;
-  if (!ReadCoefficients(std::span(pointers.data(), fields.size()), set))
-    return {Outcome::InputError, Fault::None};
-
-  const Fault fault = fields.size() == 3 ? Quadratic(set, transcript, precision)
-                                         : Cubic(set, transcript, precision);
-  return {fault == Fault::None ? Outcome::Solved : Outcome::Fault, fault};
+  TextField a(fields[0]), b(fields[1]), c(fields[2]), d(fields[3]);
+  const std::array<CoefficientField*, 4> pointers{&a, &b, &c, &d};
+  return Solve3(pointers, transcript, precision);
 }
 
 }  // namespace zandrix::cli

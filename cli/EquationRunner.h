@@ -3,18 +3,14 @@
 #include <span>
 #include <string_view>
 
-#include "Fault.h"
 #include "Precision.h"
+#include "SolveRequest.h"
 #include "Transcript.h"
 
 namespace zandrix::cli {
 
-enum class Outcome { Solved, InputError, Fault };
-
-struct RunResult {
-  Outcome outcome;
-  Fault fault;  // set when outcome is Fault
-};
+using Outcome = RequestOutcome;
+using RunResult = RequestResult;
 
 // One request, as the window's OK would run it: 3 fields solve a degree-2 equation, 4 a
 // degree-3 one; an empty field counts as "0". The block goes to `transcript`.

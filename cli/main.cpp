@@ -11,6 +11,7 @@
 #include "MessageTexts.h"
 #include "Options.h"
 #include "Separators.h"
+#include "Version.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ using namespace zandrix;
 using namespace zandrix::cli;
 
 constexpr std::string_view kProgram = "zandrix-solve";
-constexpr std::string_view kVersion = "1.1.0.0";
 
 // Diagnostics follow everything already written to standard output, so that a terminal or a
 // merged log shows them next to the block they concern.
@@ -30,7 +30,9 @@ void Report(FdOutput& out, std::string_view prefix, std::string_view message) {
   WriteAll(2, text);
 }
 
-std::string FaultText(Fault fault) { return std::string(FaultMessage(fault)) + "."; }
+std::string FaultText(Fault fault) {
+  return std::string(FaultMessage(fault)) + ".";
+}
 
 // Reports a failed request; returns whether it was solved.
 bool Conclude(const RunResult& result, FdOutput& out, std::string_view prefix) {
@@ -47,7 +49,9 @@ bool Conclude(const RunResult& result, FdOutput& out, std::string_view prefix) {
   return false;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 bool SolveStream(FdOutput& out, const PrecisionSource& precision) {
   LineReader reader(0);
@@ -57,20 +61,25 @@ bool SolveStream(FdOutput& out, const PrecisionSource& precision) {
   bool allSolved = true;
   for (long long number = 1; reader.Next(line); ++number) {
     // Tolerate files saved with CR LF line ends.
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
 
     std::size_t count = 0;
     std::size_t i = 0;
     while (i < line.size()) {
       while (i < line.size() && IsBlank(line[i])) ++i;
-      if (i == line.size()) break;
-      if (count == 0 && line[i] == '#') break;  // a comment line
+      if (i == line.size())
+        break;
+      if (count == 0 && line[i] == '#')
+        break;  // a comment line
       const std::size_t start = i;
       while (i < line.size() && !IsBlank(line[i])) ++i;
-      if (count < fields.size()) fields[count] = line.substr(start, i - start);
+      if (count < fields.size())
+        fields[count] = line.substr(start, i - start);
       ++count;
     }
-    if (count == 0) continue;
+    if (count == 0)
+      continue;
 
     prefix = "line " + std::to_string(number) + ": ";
     if (count != 3 && count != 4) {
@@ -78,7 +87,8 @@ bool SolveStream(FdOutput& out, const PrecisionSource& precision) {
       allSolved = false;
       continue;
     }
-    allSolved &= Conclude(SolveFields(std::span(fields.data(), count), out, precision), out, prefix);
+    allSolved &=
+        Conclude(SolveFields(std::span(fields.data(), count), out, precision), out, prefix);
   }
   if (reader.Failed()) {
     Report(out, std::string(kProgram) + ": ", "error reading standard input");

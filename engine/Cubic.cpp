@@ -2,7 +2,6 @@
 #include "NumLib.h"
 #include "RealFunctions.h"
 #include "Solution.h"
-#include "Solvers.h"
 
 namespace zandrix {
 namespace {
@@ -87,12 +86,6 @@ Solution SolveCubic(const Coefficients& set) {
     solution = SolveCubicChecked(set);
   }
   return solution;
-}
-
-Fault Cubic(const Coefficients& set, Transcript& transcript, const PrecisionSource& precision) {
-  const Solution solution = SolveCubic(set);
-  WriteSolution(set, solution, transcript, precision);
-  return solution.fault;
 }
 
 }  // namespace zandrix

@@ -1,6 +1,5 @@
 #include "Extended.h"
 #include "Solution.h"
-#include "Solvers.h"
 
 namespace zandrix {
 namespace {
@@ -71,12 +70,6 @@ Solution SolveQuadratic(const Coefficients& set) {
     solution = SolveQuadraticChecked(set);
   }
   return solution;
-}
-
-Fault Quadratic(const Coefficients& set, Transcript& transcript, const PrecisionSource& precision) {
-  const Solution solution = SolveQuadratic(set);
-  WriteSolution(set, solution, transcript, precision);
-  return solution.fault;
 }
 
 }  // namespace zandrix

@@ -6,8 +6,6 @@
 
 #include "Coefficients.h"
 #include "Fault.h"
-#include "Precision.h"
-#include "Transcript.h"
 
 namespace zandrix {
 
@@ -61,14 +59,5 @@ Solution SolveCubic(const Coefficients& set);
 // exactly these results; they only skip the checks while nothing has faulted.
 Solution SolveQuadraticChecked(const Coefficients& set);
 Solution SolveCubicChecked(const Coefficients& set);
-
-// The message text of a classification in the language in force ("" for None).
-const std::string& ClassificationText(RootKind kind);
-
-// Appends the block of a solution: the equation line, the classification, the root lines
-// (each number at the precision read at that moment) and, only when nothing faulted, the
-// closing empty line.
-void WriteSolution(const Coefficients& set, const Solution& solution, Transcript& transcript,
-                   const PrecisionSource& precision);
 
 }  // namespace zandrix

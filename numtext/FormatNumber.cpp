@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <utility>
 
+#include "NumberLayout.h"
 #include "PowersOfTen.h"
 #include "Separators.h"
 
@@ -182,55 +184,10 @@ std::uint64_t CutDigitsTo(int precision, std::uint64_t digits, std::integer_sequ
   return result;
 }
 
-std::size_t WriteDigits(char* out, const char* digits, std::size_t count) {
-  std::memcpy(out, digits, count);
-  return count;
-}
-
 std::size_t WriteWord(char* out, const char* word) {
   const std::size_t length = std::strlen(word);
   std::memcpy(out, word, length);
   return length;
-}
-
-// Lays out digits[0..n) (no trailing zero) with value 0.d1..dn x 10^exponent.
-std::size_t Layout(char* out, bool negative, const char* digits, int n, int exponent, int precision,
-                   char separator) {
-  char* p = out;
-  if (negative)
-    *p++ = '-';
-  if (exponent > precision || exponent < -3) {
-    *p++ = digits[0];
-    if (n > 1) {
-      *p++ = separator;
-      p += WriteDigits(p, digits + 1, static_cast<std::size_t>(n - 1));
-    }
-    *p++ = 'E';
-    int shown = exponent - 1;
-    if (shown < 0) {
-      *p++ = '-';
-      shown = -shown;
-    }
-    char reversed[8];
-    int count = 0;
-    do {
-      reversed[count++] = static_cast<char>('0' + shown % 10);
-      shown /= 10;
-    } while (shown != 0);
-    while (count > 0) *p++ = reversed[--count];
-  } else if (exponent >= 1) {
-    for (int i = 0; i < exponent; ++i) *p++ = i < n ? digits[i] : '0';
-    if (n > exponent) {
-      *p++ = separator;
-      p += WriteDigits(p, digits + exponent, static_cast<std::size_t>(n - exponent));
-    }
-  } else {
-    *p++ = '0';
-    *p++ = separator;
-    for (int i = 0; i < -exponent; ++i) *p++ = '0';
-    p += WriteDigits(p, digits, static_cast<std::size_t>(n));
-  }
-  return static_cast<std::size_t>(p - out);
 }
 
 }  // namespace
@@ -298,7 +255,8 @@ std::size_t FormatNumberTo(char* out, long double value, int digits, char decima
   }
   char shown[18];
   WriteWholeNumber(shown, kept, n);
-  return Layout(out, bits.negative, shown, n, x.exponent, precision, decimalSeparator);
+  return LayoutNumberTo(out, bits.negative, std::string_view(shown, static_cast<std::size_t>(n)),
+                        x.exponent, precision, decimalSeparator);
 }
 
 std::string FormatNumber(long double value, int digits) {

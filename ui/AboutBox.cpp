@@ -10,14 +10,17 @@
 #include <QScreen>
 
 #include "Artwork.h"
+#include "MessageTexts.h"
 #include "UserFeedback.h"
-#include "messages/MessageTexts.h"
+#include "Version.h"
 
 namespace {
 
-const QString kProgramIdentification = QStringLiteral("Zandrix v1.1 - ");
+const QString kProgramIdentification =
+    QStringLiteral("Zandrix %1 - ").arg(QLatin1String(zandrix::kShortVersion));
 const QString kTarget = QStringLiteral("Windows 95/NT");
-const QString kMailSubject = QStringLiteral("?subject=About Zandrix v1.1");
+const QString kMailSubject =
+    QStringLiteral("?subject=About Zandrix %1").arg(QLatin1String(zandrix::kShortVersion));
 
 // "MS Sans Serif" where it exists, else a face of nearly the same widths.
 QFont DialogFont(int pixels, bool bold = false) {

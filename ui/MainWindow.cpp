@@ -17,11 +17,9 @@
 #include <QSessionManager>
 #include <QTabWidget>
 #include <QTextCursor>
-#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <array>
 #include <exception>
 #include <string>
@@ -35,11 +33,11 @@
 #include "IniFileName.h"
 #include "LanguageTable.h"
 #include "MessageTexts.h"
+#include "OuterGeometry.h"
 #include "RadioGroup.h"
 #include "ReadNumber.h"
 #include "Separators.h"
 #include "SolveRequest.h"
-#include "Solvers.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
 
@@ -175,6 +173,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   connectHandlers();
   TxtA2->setFocus();  // typing can start at once
   setMinimumSize(kMinimumSize);
+  outerGeometry_ = new OuterGeometry(this, kMinimumSize);
   SetOuterSize(kDesignedSize);
 
   FormCreate();
@@ -496,63 +495,15 @@ void TMainWindow::showEvent(QShowEvent* event) {
   if (!formShown_ && !event->spontaneous()) {
     formShown_ = true;
     RunGuarded([this] { FormShow(); });
-    watchForFrame();
+    outerGeometry_->WatchForFrame();
   }
   QMainWindow::showEvent(event);
-  fitOuterSize();
-}
-
-void TMainWindow::watchForFrame() {
-  // Qt learns a window manager's frame when the window is reparented into it, and sends no event
-  // for that when the window keeps its place. Look for it for a few seconds after the first
-  // showing; without a window manager there is none to find.
-  constexpr int kIntervalMs = 50;
-  constexpr int kLooks = 60;
-  auto* timer = new QTimer(this);
-  timer->setInterval(kIntervalMs);
-  connect(timer, &QTimer::timeout, this, [this, timer, looks = 0]() mutable {
-    const bool lastLook = ++looks >= kLooks;
-    fitOuterSize(lastLook);
-    keepAskedGeometry();
-    if ((!framePending_ && !placeTarget_ && !sizeWatched_) || lastLook) {
-      placeTarget_.reset();
-      sizeWatched_ = false;
-      timer->deleteLater();
-    }
-  });
-  timer->start();
-}
-
-void TMainWindow::keepAskedGeometry() {
-  // Once framed, the window takes the outer size and place asked for. A window manager may
-  // still carry out an older request after a newer one, and Qt may report a place or size that
-  // is not confirmed yet, so both must hold on two looks in a row. The place is worked out from
-  // the platform's margins (Qt's frame geometry can lag behind them) and set by the client's
-  // corner, since not every window manager honours a frame position.
-  if (framePending_ || windowHandle() == nullptr || windowState() != Qt::WindowNoState)
-    return;
-  bool settled = true;
-  if (sizeWatched_ && size() != outerTarget_ - frame_) {
-    resize(outerTarget_ - frame_);
-    settled = false;
-  }
-  const QMargins margins = windowHandle()->frameMargins();
-  const QPoint clientCorner(margins.left(), margins.top());
-  if (placeTarget_ && geometry().topLeft() - clientCorner != *placeTarget_) {
-    windowHandle()->setPosition(*placeTarget_ + clientCorner);
-    settled = false;
-  }
-  if (!settled) {
-    geometryConfirmations_ = 0;
-  } else if (++geometryConfirmations_ >= 2) {
-    placeTarget_.reset();
-    sizeWatched_ = false;
-  }
+  outerGeometry_->Fit();
 }
 
 void TMainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  fitOuterSize();  // a window manager reports the frame by moving the window into it
+  outerGeometry_->Fit();  // a window manager reports the frame by moving the window into it
 }
 
 bool TMainWindow::event(QEvent* event) {
@@ -564,7 +515,7 @@ bool TMainWindow::event(QEvent* event) {
     case QEvent::Expose:
     case QEvent::UpdateRequest:
     case QEvent::WindowActivate:
-      fitOuterSize();
+      outerGeometry_->Fit();
       break;
     default:
       break;
@@ -573,41 +524,11 @@ bool TMainWindow::event(QEvent* event) {
 }
 
 void TMainWindow::SetOuterSize(const QSize& outer) {
-  // Until a window manager has framed the window its frame counts as none; fitOuterSize takes
-  // the frame off later, so a stored size does not grow by the frame at every start.
-  resize(std::max(outer.width(), 0) - frame_.width(),
-         std::max(outer.height(), 0) - frame_.height());
-  outerTarget_ = size() + frame_;
+  outerGeometry_->SetOuterSize(outer);
 }
 
 void TMainWindow::SetOuterPosition(const QPoint& topLeft) {
-  move(topLeft);
-  placeTarget_ = topLeft;
-}
-
-void TMainWindow::fitOuterSize(bool lastLook) {
-  // The designed and stored sizes and places are those of the frame, which is known only once
-  // the platform (or a window manager) has framed the window.
-  const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-  if (frame == frame_ || frame.width() < 0 || frame.height() < 0)
-    return;
-  if (framePending_) {
-    // While the window manager catches up with a resize, Qt reports the old client size and a
-    // frame worked out from it: wait until the client has the size asked for.
-    if (size() != outerTarget_ - frame_ && !lastLook)
-      return;
-    framePending_ = false;
-    const bool asAskedFor = size() == outerTarget_ - frame_;
-    frame_ = frame;
-    setMinimumSize(kMinimumSize - frame);
-    // Framed for the first time: nobody can have sized the window yet.
-    sizeWatched_ = asAskedFor;
-    keepAskedGeometry();
-    return;
-  }
-  frame_ = frame;
-  setMinimumSize(kMinimumSize - frame);
+  outerGeometry_->SetOuterPosition(topLeft);
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
@@ -763,45 +684,33 @@ void TMainWindow::BtnOKClick() {
 }
 
 void TMainWindow::Solve2() {
-  zandrix::Coefficients set;
-  if (readRequest({TxtA2, TxtB2, TxtC2}, PnlStatus2, set))
-    Quadratic(set);
+  LineEditField a(TxtA2), b(TxtB2), c(TxtC2);
+  const std::array<zandrix::CoefficientField*, 3> fields{&a, &b, &c};
+  OutputTranscript transcript(TxtOutput, outputLines_);
+  report(zandrix::Solve2(fields, transcript, SpinEditPrecision(TxtPrecision)), PnlStatus2);
 }
 
 void TMainWindow::Solve3() {
-  zandrix::Coefficients set;
-  if (readRequest({TxtA3, TxtB3, TxtC3, TxtD3}, PnlStatus3, set))
-    Cubic(set);
-}
-
-bool TMainWindow::readRequest(std::initializer_list<QLineEdit*> edits, QLabel* status,
-                              zandrix::Coefficients& set) {
-  std::vector<LineEditField> fields(edits.begin(), edits.end());
-  std::vector<zandrix::CoefficientField*> pointers;
-  for (LineEditField& field : fields) pointers.push_back(&field);
-  if (!zandrix::ReadCoefficients(pointers, set)) {
-    status->setText(FromStd(zandrix::SInputError));
-    UserFeedback::ErrorBeep();
-    return false;
-  }
-  status->setText(QString());
-  return true;
-}
-
-void TMainWindow::Quadratic(const zandrix::Coefficients& set) {
-  runSolver(zandrix::Quadratic, set);
-}
-
-void TMainWindow::Cubic(const zandrix::Coefficients& set) {
-  runSolver(zandrix::Cubic, set);
-}
-
-void TMainWindow::runSolver(Solver solver, const zandrix::Coefficients& set) {
+  LineEditField a(TxtA3), b(TxtB3), c(TxtC3), d(TxtD3);
+  const std::array<zandrix::CoefficientField*, 4> fields{&a, &b, &c, &d};
   OutputTranscript transcript(TxtOutput, outputLines_);
-  const SpinEditPrecision precision(TxtPrecision);
-  const zandrix::Fault fault = solver(set, transcript, precision);
-  if (fault != zandrix::Fault::None)
-    UserFeedback::ShowError(QString::fromUtf8(zandrix::FaultMessage(fault)));
+  report(zandrix::Solve3(fields, transcript, SpinEditPrecision(TxtPrecision)), PnlStatus3);
+}
+
+void TMainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
+  switch (result.outcome) {
+    case zandrix::RequestOutcome::InputError:
+      status->setText(FromStd(zandrix::SInputError));
+      UserFeedback::ErrorBeep();
+      return;
+    case zandrix::RequestOutcome::Fault:
+      status->setText(QString());
+      UserFeedback::ShowError(QString::fromUtf8(zandrix::FaultMessage(result.fault)));
+      return;
+    case zandrix::RequestOutcome::Solved:
+      status->setText(QString());
+      return;
+  }
 }
 
 void TMainWindow::BtnClearClick() {

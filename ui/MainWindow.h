@@ -1,13 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include <QMainWindow>
 #include <cstdint>
 #include <initializer_list>
 
-#include "Coefficients.h"
-#include "Solvers.h"
+#include "SolveRequest.h"
 
 class QAction;
 class QButtonGroup;
@@ -15,7 +12,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QLocale;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -23,6 +19,7 @@ class QPushButton;
 class QSessionManager;
 class QTabWidget;
 class QToolButton;
+class OuterGeometry;
 class TAboutBox;
 class TFontDialog;
 class TRadioGroup;
@@ -123,8 +120,6 @@ class TMainWindow : public QMainWindow {
   int ActiveDegree() const;
   void Solve2();
   void Solve3();
-  void Quadratic(const zandrix::Coefficients& set);
-  void Cubic(const zandrix::Coefficients& set);
   void ApplyFont();
   void UpdateHintsButton();
   // Sizes the window by its outer size, frame included (the minimum size holds).
@@ -156,15 +151,9 @@ class TMainWindow : public QMainWindow {
   void createTabOrder();
   void connectHandlers();
   void commitData(QSessionManager& manager);
-  void fitOuterSize(bool lastLook = false);
-  void watchForFrame();
-  void keepAskedGeometry();
-  // Fills and reads a tab's fields; input that does not read is reported in its status panel.
-  bool readRequest(std::initializer_list<QLineEdit*> edits, QLabel* status,
-                   zandrix::Coefficients& set);
-  using Solver = zandrix::Fault (*)(const zandrix::Coefficients&, zandrix::Transcript&,
-                                    const zandrix::PrecisionSource&);
-  void runSolver(Solver solver, const zandrix::Coefficients& set);
+  // Shows the outcome of a request: input that did not read in the tab's status line with the
+  // error beep, a fault in the error box.
+  void report(const zandrix::RequestResult& result, QLabel* status);
 
   // A slot running `handler`; anything it throws ends in the error box and the program goes on.
   auto guarded(void (TMainWindow::*handler)());
@@ -172,14 +161,8 @@ class TMainWindow : public QMainWindow {
   bool showHint_ = true;
   // Lines in TxtOutput: an empty document holds no line, while one empty line looks the same.
   int outputLines_ = 0;
-  // The window frame last seen; the designed and minimum sizes are outer sizes, frame included.
-  QSize frame_{0, 0};
-  // The outer size last asked for, kept until the frame is known.
-  QSize outerTarget_;
-  std::optional<QPoint> placeTarget_;
-  bool framePending_ = true;
-  bool sizeWatched_ = false;
-  int geometryConfirmations_ = 0;
+  // The designed and stored sizes and places are outer ones, frame included.
+  OuterGeometry* outerGeometry_ = nullptr;
   bool formShown_ = false;
   QButtonGroup* languageButtons_ = nullptr;
 };
@@ -190,12 +173,3 @@ extern TMainWindow* MainWindow;
 
 // The about box, created hidden after the main window and shown modally on request.
 extern TAboutBox* AboutBox;
-
-// The separators' start values from the user's region: its decimal and grouping symbols where
-// each is one printable ASCII character; otherwise "." for the decimal separator and, for the
-// grouping separator, whichever of "," and "." the decimal separator is not.
-struct SeparatorPair {
-  char decimal;
-  char grouping;
-};
-SeparatorPair RegionalSeparators(const QLocale& region);

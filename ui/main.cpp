@@ -5,13 +5,15 @@
 #include "AboutBox.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
+#include "RegionalSeparators.h"
 #include "Separators.h"
 #include "UserFeedback.h"
+#include "Version.h"
 
 int main(int argc, char** argv) {
   GuardedApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Zandrix"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0.0"));
+  QCoreApplication::setApplicationVersion(QLatin1String(zandrix::kVersion));
 
   const SeparatorPair regional = RegionalSeparators(QLocale::system());
   zandrix::SetSeparators(regional.decimal, regional.grouping);

@@ -1,6 +1,6 @@
 # Fails when a source of a Qt-free layer includes a Qt header.
 set(offenders "")
-foreach(dir engine numtext ui/messages cli)
+foreach(dir engine numtext messages request cli)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${dir}/*.h" "${SOURCE_DIR}/${dir}/*.cpp")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Coefficients.h"
+#include "ExtremeValues.h"
 #include "Solution.h"
-#include "Solvers.h"
 
 namespace zandrix {
 namespace {
@@ -166,39 +166,6 @@ TEST(QuadraticRoots, StableFormulaKeepsBothRootsAccurate) {
   }
 }
 
-class NullTranscript final : public Transcript {
- public:
-  void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-  void Clear() override { lines.clear(); }
-  std::vector<std::string> lines;
-};
-
-// Coefficients from the whole extended range: zeros of both signs, the largest and smallest
-// normal numbers, subnormals and random significands at random exponents.
-long double ExtremeValue(std::uint64_t& state) {
-  state = state * 6364136223846793005ull + 1442695040888963407ull;
-  const std::uint64_t bits = state >> 16;
-  const long double sign = (bits & 1) ? -1.0L : 1.0L;
-  switch ((bits >> 1) % 10) {
-    case 0:
-      return sign * 0.0L;
-    case 1:
-      return sign * LDBL_MAX;
-    case 2:
-      return sign * LDBL_MIN;
-    case 3:
-      return sign * std::numeric_limits<long double>::denorm_min() * ((bits >> 5) % 1000 + 1);
-    case 4:
-      return sign * ((bits >> 5) % 19 + 1);  // small integers make exact cases likely
-    default: {
-      const long double significand =
-          1 + static_cast<long double>((bits >> 5) & 0xFFFFFF) * 0x1p-24L;
-      const int exponent = static_cast<int>((bits >> 29) % 32828) - 16444;
-      return sign * std::ldexp(significand, exponent);
-    }
-  }
-}
-
 bool SameBits(long double x, long double y) {
   return std::memcmp(&x, &y, 10) == 0;
 }
@@ -219,10 +186,8 @@ void ExpectSameAsChecked(const Solution& fast, const Solution& checked) {
   }
 }
 
-TEST(ExtremeCoefficients, EveryBlockIsCompleteOrEndsAtItsFault) {
+TEST(ExtremeCoefficients, FastPathAgreesWithTheCheckedComputation) {
   std::uint64_t state = 12345;
-  FixedPrecision precision(18);
-  int faulted = 0, complete = 0;
   for (int n = 0; n < 20000; ++n) {
     Coefficients set;
     for (int i = 0; i < 4; ++i) set[i] = ExtremeValue(state);
@@ -231,33 +196,7 @@ TEST(ExtremeCoefficients, EveryBlockIsCompleteOrEndsAtItsFault) {
                  << static_cast<double>(set[1]) << ", " << static_cast<double>(set[0]));
     ExpectSameAsChecked(SolveQuadratic(set), SolveQuadraticChecked(set));
     ExpectSameAsChecked(SolveCubic(set), SolveCubicChecked(set));
-    for (int degree : {2, 3}) {
-      NullTranscript transcript;
-      const Fault fault =
-          degree == 2 ? Quadratic(set, transcript, precision) : Cubic(set, transcript, precision);
-      const auto& lines = transcript.lines;
-      ASSERT_FALSE(lines.empty());
-      EXPECT_TRUE(lines.front().ends_with("= 0")) << lines.front();
-      for (const std::string& line : lines) {
-        // Every value that reaches a line passed its checks, so none is infinite or NaN.
-        EXPECT_EQ(line.find("INF"), std::string::npos) << line;
-        EXPECT_EQ(line.find("NAN"), std::string::npos) << line;
-      }
-      if (fault == Fault::None) {
-        ++complete;
-        ASSERT_GE(lines.size(), 3u);
-        EXPECT_EQ(lines.back(), "");
-        EXPECT_LE(lines.size(), 6u);
-      } else {
-        ++faulted;
-        EXPECT_NE(lines.back(), "");
-        EXPECT_LE(lines.size(), 4u);
-      }
-    }
   }
-  // The sweep reaches both outcomes.
-  EXPECT_GT(faulted, 1000);
-  EXPECT_GT(complete, 1000);
 }
 
 TEST(ExtremeCoefficients, RepeatedRootsAgreeWithTheCheckedComputation) {

@@ -43,8 +43,8 @@ const std::array<MessageRow, 14> kMessageTable{{
     {&SThreeIdentical, "Three identical real roots:", "Drie identieke reele wortels:"},
     {&STwoSeparate, "Two separate real roots:", "Twee verschillende reele wortels"},
     {&SThreeSeparate, "Three separate real roots:", "Drie verschillende reele wortels"},
-    {&SOneSeparateTwoIdentical, "One separate and two identical real roots:",
-     "Een aparte en twee identieke reele wortels:"},
+    {&SOneSeparateTwoIdentical,
+     "One separate and two identical real roots:", "Een aparte en twee identieke reele wortels:"},
     {&SOneRealTwoComplex, "One real and two conjungate complex roots:",
      "Een reele en twee toegevoegd complexe wortels:"},
 }};
@@ -56,7 +56,8 @@ const bool kEnglishAtStart = SetMessageLanguage(0);
 }  // namespace
 
 bool SetMessageLanguage(std::uint8_t lang) {
-  if (lang > 1) return false;
+  if (lang > 1)
+    return false;
   for (const MessageRow& row : kMessageTable) *row.text = lang == 0 ? row.english : row.dutch;
   return true;
 }

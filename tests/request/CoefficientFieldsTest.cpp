@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "CoefficientFields.h"
 #include "Separators.h"
-#include "SolveRequest.h"
 
 namespace zandrix {
 namespace {

@@ -9,7 +9,7 @@
 #include "MessageTexts.h"
 #include "Precision.h"
 #include "Separators.h"
-#include "Solvers.h"
+#include "SolveRequest.h"
 
 namespace zandrix {
 namespace {

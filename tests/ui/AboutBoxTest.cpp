@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "AboutBox.h"
+#include "MessageTexts.h"
 #include "UserFeedback.h"
-#include "messages/MessageTexts.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "BlockWriter.h"
+
 #include <cstring>
 
 #include "EquationText.h"
 #include "FormatNumber.h"
 #include "MessageTexts.h"
 #include "Separators.h"
-#include "Solution.h"
 
 namespace zandrix {
 namespace {

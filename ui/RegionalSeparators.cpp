@@ -1,6 +1,6 @@
-#include <QLocale>
+#include "RegionalSeparators.h"
 
-#include "MainWindow.h"
+#include <QString>
 
 namespace {
 

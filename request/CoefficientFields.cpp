@@ -1,4 +1,4 @@
-#include "SolveRequest.h"
+#include "CoefficientFields.h"
 
 #include "ReadNumber.h"
 

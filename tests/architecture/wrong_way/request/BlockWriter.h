@@ -1,0 +1,2 @@
+#pragma once
+// A request-layer header, for the layering check's own test.

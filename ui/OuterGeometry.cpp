@@ -1,0 +1,98 @@
+#include "OuterGeometry.h"
+
+#include <QMargins>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+OuterGeometry::OuterGeometry(QWidget* window, QSize minimumOuterSize)
+    : QObject(window), window_(window), minimumOuterSize_(minimumOuterSize) {}
+
+void OuterGeometry::WatchForFrame() {
+  // Qt learns a window manager's frame when the window is reparented into it, and sends no event
+  // for that when the window keeps its place. Look for it for a few seconds after the first
+  // showing; without a window manager there is none to find.
+  constexpr int kIntervalMs = 50;
+  constexpr int kLooks = 60;
+  auto* timer = new QTimer(this);
+  timer->setInterval(kIntervalMs);
+  connect(timer, &QTimer::timeout, this, [this, timer, looks = 0]() mutable {
+    const bool lastLook = ++looks >= kLooks;
+    Fit(lastLook);
+    keepAskedGeometry();
+    if ((!framePending_ && !placeTarget_ && !sizeWatched_) || lastLook) {
+      placeTarget_.reset();
+      sizeWatched_ = false;
+      timer->deleteLater();
+    }
+  });
+  timer->start();
+}
+
+void OuterGeometry::keepAskedGeometry() {
+  // Once framed, the window takes the outer size and place asked for. A window manager may
+  // still carry out an older request after a newer one, and Qt may report a place or size that
+  // is not confirmed yet, so both must hold on two looks in a row. The place is worked out from
+  // the platform's margins (Qt's frame geometry can lag behind them) and set by the client's
+  // corner, since not every window manager honours a frame position.
+  QWindow* handle = window_->windowHandle();
+  if (framePending_ || handle == nullptr || window_->windowState() != Qt::WindowNoState)
+    return;
+  bool settled = true;
+  if (sizeWatched_ && window_->size() != outerTarget_ - frame_) {
+    window_->resize(outerTarget_ - frame_);
+    settled = false;
+  }
+  const QMargins margins = handle->frameMargins();
+  const QPoint clientCorner(margins.left(), margins.top());
+  if (placeTarget_ && window_->geometry().topLeft() - clientCorner != *placeTarget_) {
+    handle->setPosition(*placeTarget_ + clientCorner);
+    settled = false;
+  }
+  if (!settled) {
+    geometryConfirmations_ = 0;
+  } else if (++geometryConfirmations_ >= 2) {
+    placeTarget_.reset();
+    sizeWatched_ = false;
+  }
+}
+
+void OuterGeometry::SetOuterSize(const QSize& outer) {
+  // Until a window manager has framed the window its frame counts as none; Fit takes the frame
+  // off later, so a stored size does not grow by the frame at every start.
+  window_->resize(std::max(outer.width(), 0) - frame_.width(),
+                  std::max(outer.height(), 0) - frame_.height());
+  outerTarget_ = window_->size() + frame_;
+}
+
+void OuterGeometry::SetOuterPosition(const QPoint& topLeft) {
+  window_->move(topLeft);
+  placeTarget_ = topLeft;
+}
+
+void OuterGeometry::Fit(bool lastLook) {
+  // The designed and stored sizes and places are those of the frame, which is known only once
+  // the platform (or a window manager) has framed the window.
+  QWindow* handle = window_->windowHandle();
+  const QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+  if (frame == frame_ || frame.width() < 0 || frame.height() < 0)
+    return;
+  if (framePending_) {
+    // While the window manager catches up with a resize, Qt reports the old client size and a
+    // frame worked out from it: wait until the client has the size asked for.
+    if (window_->size() != outerTarget_ - frame_ && !lastLook)
+      return;
+    framePending_ = false;
+    const bool asAskedFor = window_->size() == outerTarget_ - frame_;
+    frame_ = frame;
+    window_->setMinimumSize(minimumOuterSize_ - frame);
+    // Framed for the first time: nobody can have sized the window yet.
+    sizeWatched_ = asAskedFor;
+    keepAskedGeometry();
+    return;
+  }
+  frame_ = frame;
+  window_->setMinimumSize(minimumOuterSize_ - frame);
+}
