@@ -37,6 +37,7 @@
 #include "RadioGroup.h"
 #include "ReadNumber.h"
 #include "Separators.h"
+#include "SettingsLocation.h"
 #include "SolveRequest.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
@@ -467,8 +468,10 @@ void TMainWindow::FormCreate() {
 }
 
 void TMainWindow::FormShow() {
-  zandrix::IniFileName =
-      zandrix::IniFileNameFor(QCoreApplication::applicationFilePath().toStdString());
+  const zandrix::SettingsLocation settings = zandrix::ChooseSettingsLocation(
+      zandrix::ObserveSettingsPlace(QCoreApplication::applicationFilePath().toStdString()));
+  zandrix::IniFileName = settings.file;
+  zandrix::IniFolderMadeOnSave = settings.makeFolderOnSave;
   LoadSettings();
   ApplyLanguage(zandrix::Language);
   const QString title = FromStd(zandrix::STitle);

@@ -17,6 +17,7 @@
 #include "MessageTexts.h"
 #include "RadioGroup.h"
 #include "SettingsAccessor.h"
+#include "SettingsLocation.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
 #include "WaitCursor.h"
@@ -176,6 +177,9 @@ bool TMainWindow::SaveSettings() {
   std::optional<QString> failure;
   {
     const WaitCursorScope wait;
+    // A folder that cannot be made shows as the first write's failure.
+    if (zandrix::IniFolderMadeOnSave)
+      zandrix::MakeSettingsFolder(zandrix::IniFileName);
     const zandrix::SettingsAccessor settings(zandrix::IniFileName);
     try {
       const QRect outer = OuterRect(this);

@@ -22,6 +22,7 @@
 #include "MessageTexts.h"
 #include "RadioGroup.h"
 #include "Separators.h"
+#include "SettingsLocation.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
 
@@ -46,6 +47,7 @@ class MainWindowSettingsTest : public ::testing::Test {
     zandrix::Language = 0;
     zandrix::SetDecimalPoint(0);
     zandrix::IniFileName.clear();
+    zandrix::IniFolderMadeOnSave = false;
   }
 
   std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
@@ -504,6 +506,34 @@ TEST_F(MainWindowSettingsTest, CloseRequestFollowsTheAnswerAndAsksAgainNextTime)
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(ok.count, 1);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowSettingsTest, ASaveInTheUsersConfigurationFolderMakesTheFolderFirst) {
+  const std::string path = PathOf("config/Zandrix/Zandrix.ini");
+  zandrix::IniFileName = path;
+  zandrix::IniFolderMadeOnSave = true;
+  zandrix::Language = 1;
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("[Options]\nLanguage=1\n"), std::string::npos) << IniContents();
+  EXPECT_EQ(QFile::permissions(dir_.filePath("config/Zandrix")),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                QFile::WriteUser | QFile::ExeUser);
+}
+
+TEST_F(MainWindowSettingsTest, AFolderThatCannotBeMadeShowsTheWriteFailure) {
+  const std::string regular = PathOf("regular-file");
+  {
+    QFile file(QString::fromStdString(regular));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const std::string path = regular + "/Zandrix/Zandrix.ini";
+  zandrix::IniFileName = path;
+  zandrix::IniFolderMadeOnSave = true;
+  QuestionRecorder recorder(false);
+  UserFeedback::SetObserver(&recorder);
+  EXPECT_FALSE(window_->SaveSettings());
+  EXPECT_EQ(recorder.count, 1);
+  EXPECT_EQ(recorder.text.toStdString(), "Unable to write to " + path);
 }
 
 }  // namespace
