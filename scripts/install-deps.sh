@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, quietly, the Debian packages that the given purposes need and that are missing.
 # Purposes: build (compilers, CMake, Qt), test (GoogleTest, X server tools, locales),
-# fuzz (clang and its fuzzer runtime).
+# fuzz (clang and its fuzzer runtime), package (Debian packaging tools and the checks of the
+# package).
 set -euo pipefail
 
 declare -A wanted=()
@@ -10,6 +11,7 @@ for purpose in "$@"; do
     build) pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation) ;;
     test) pkgs=(libgtest-dev xvfb xauth xdotool xclip x11-utils locales-all openbox) ;;
     fuzz) pkgs=(clang libclang-rt-14-dev) ;;
+    package) pkgs=(dpkg-dev file gzip lintian appstream desktop-file-utils man-db) ;;
     *) echo "install-deps: unknown purpose '$purpose'" >&2; exit 2 ;;
   esac
   for p in "${pkgs[@]}"; do wanted[$p]=1; done
