@@ -52,9 +52,10 @@ start_x() {
   unset XDG_SESSION_TYPE WAYLAND_DISPLAY
 }
 
-# start_program TITLE: starts the copy and sets $window to its visible window of that title.
+# start_program TITLE [EXECUTABLE]: starts the copy (or the given executable) in $work and sets
+# $window to its visible window of that title.
 start_program() {
-  (cd "$work" && exec ./Zandrix) >"$work/app.log" 2>&1 &
+  (cd "$work" && exec "${2:-./Zandrix}") >"$work/app.log" 2>&1 &
   app_pid=$!
   window=
   for _ in $(seq 150); do
@@ -64,6 +65,15 @@ start_program() {
     sleep 0.1
   done
   fail "no window titled \"$1\""
+}
+
+# wait_for_title TITLE: the program's window takes that title within a few seconds.
+wait_for_title() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "the window never took the title \"$1\""
 }
 
 # close_with_alt_x: Alt+X must end the program, with status 0.
