@@ -13,13 +13,17 @@ if [[ $(id -u) -ne 0 ]]; then
   echo "SKIP: the package test installs a package and adds a user, so it runs as root"
   exit 77
 fi
-if dpkg-query -W -f='${Status}' zandrix 2>/dev/null | grep -q 'installed'; then
+if dpkg-query -W -f='${Status}' zandrix 2>/dev/null | grep -q ' installed$'; then
   echo "FAIL: zandrix is installed already; the test would remove it" >&2
   exit 1
 fi
 
 scripts/install-deps.sh build test package
-deb=${1:-$(scripts/package.sh | tail -n 1)}
+if [[ $# -eq 0 ]]; then
+  scripts/package.sh
+  set -- build/package/zandrix_*.deb
+fi
+deb=$1
 [[ -f "$deb" ]] || { echo "FAIL: no package at $deb" >&2; exit 1; }
 deb=$(realpath "$deb")
 
@@ -31,10 +35,16 @@ installed=
 user_added=
 cleanup() {
   [[ -n "$installed" ]] && DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zandrix >/dev/null 2>&1
-  [[ -n "$user_added" ]] && userdel -r "$user" 2>/dev/null
+  if [[ -n "$user_added" ]]; then
+    # Whatever a broken session left running as the test user goes first.
+    for pid in $(pgrep -u "$user"); do kill "$pid" 2>/dev/null; done
+    sleep 0.5
+    userdel -r "$user" 2>/dev/null
+  fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 fail() {
   echo "FAIL: $*" >&2
