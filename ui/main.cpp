@@ -1,5 +1,6 @@
 // Start-up: the application object, the separators' start values, the application title, the
 // main window and the hidden about box; then the event loop until the main window has closed.
+#include <QGuiApplication>
 #include <QLocale>
 
 #include "AboutBox.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   GuardedApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Zandrix"));
   QCoreApplication::setApplicationVersion(QLatin1String(zandrix::kVersion));
+  // Ties the window to its desktop entry: the icon and name a Wayland desktop shows for it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZANDRIX_DESKTOP_APP_ID));
 
   const SeparatorPair regional = RegionalSeparators(QLocale::system());
   zandrix::SetSeparators(regional.decimal, regional.grouping);
