@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <string>
@@ -204,6 +205,10 @@ bool TMainWindow::SaveSettings() {
     } catch (const zandrix::SettingsWriteError& error) {
       // The rest is not written; the keys written so far keep their new values.
       failure = QString::fromUtf8(error.what());
+    } catch (const std::exception&) {
+      // Anything else that stops the writing (memory running out, say) is a failed write as
+      // well: it asks the same question, so the user can always close the window.
+      failure = QString::fromUtf8(zandrix::SettingsWriteError(zandrix::IniFileName).what());
     }
   }
   // Asked only once the wait cursor is gone.

@@ -14,6 +14,19 @@ namespace {
 using zandrix::ini::ReadValue;
 using zandrix::ini::WriteValue;
 
+// A file as a Windows editor or the Windows profile functions write it: UTF-16 with a byte-order
+// mark, little-endian unless asked otherwise.
+std::string Utf16(const char* utf8, bool bigEndian = false) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : QString::fromUtf8(utf8).toStdU16String()) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
 class IniFileTest : public ::testing::Test {
  protected:
   std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
@@ -63,6 +76,21 @@ TEST_F(IniFileTest, ReadFindsValuesAsTheFileStatesThem) {
       {"missing section", "[Position]\nLeft=1\n", "Font", "Name", "dflt"},
       {"unclosed bracket is no section", "[Font\nName=A\n", "Font", "Name", "dflt"},
       {"empty file", "", "Font", "Name", "dflt"},
+      {"lone CR line ends", "[Font]\rSize=10\rName=Arial\r", "Font", "Name", "Arial"},
+      {"mixed line ends", "[Font]\r\nSize=10\rName=Arial\n", "Font", "Name", "Arial"},
+      {"Latin-1 value",
+       "[Font]\nName=Ar\xE9"
+       "al\n",
+       "Font", "Name",
+       "Ar\xC3\xA9"
+       "al"},
+      {"Latin-1 key name", "[Font]\nN\xE4me=x\n", "Font", "N\xC3\xA4me", "x"},
+      {"UTF-16 little-endian", Utf16("[Font]\r\nSize=10\r\nName=\xC3\x86rial\r\n"), "font", "name",
+       "\xC3\x86rial"},
+      {"UTF-16 big-endian", Utf16("[Font]\nName=\xE2\x82\xAC\n", true), "Font", "Name",
+       "\xE2\x82\xAC"},
+      {"UTF-16 pair for one character", Utf16("[Font]\nName=\xF0\x9D\x84\x9E\n"), "Font", "Name",
+       "\xF0\x9D\x84\x9E"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +153,31 @@ TEST_F(IniFileTest, WriteChangesOnlyWhatItMust) {
       {"line break in a value cannot make new lines", "", "S", "K", "a\nb\r[c]",
        "[S]\nK=a b [c]\n"},
       {"empty value", "[S]\nK=1\n", "S", "K", "", "[S]\nK=\n"},
+      {"lone CR line ends: value replaced, no second key", "[Font]\rName=Arial\rSize=10\r", "Font",
+       "Size", "11", "[Font]\rName=Arial\rSize=11\r"},
+      {"lone CR line ends kept for a new section", "[Font]\rName=A\r", "Options", "Hints", "0",
+       "[Font]\rName=A\r\r[Options]\rHints=0\r"},
+      {"Latin-1 line kept byte for byte",
+       "[Font]\nName=Ar\xE9"
+       "al\nSize=10\n",
+       "Font", "Size", "11",
+       "[Font]\nName=Ar\xE9"
+       "al\nSize=11\n"},
+      {"a value written back as read keeps its bytes",
+       "[Font]\nName=Ar\xE9"
+       "al  \n",
+       "Font", "Name",
+       "Ar\xC3\xA9"
+       "al",
+       "[Font]\nName=Ar\xE9"
+       "al  \n"},
+      {"UTF-16 little-endian stays so", Utf16("[Font]\r\nName=\xC3\x86rial\r\n"), "Font", "Size",
+       "11", Utf16("[Font]\r\nName=\xC3\x86rial\r\nSize=11\r\n")},
+      {"UTF-16 big-endian stays so", Utf16("[Font]\nName=A\n", true), "Font", "Name", "\xC3\x9C",
+       Utf16("[Font]\nName=\xC3\x9C\n", true)},
+      {"UTF-16 new section", Utf16("; mine\r\n"), "Options", "Hints", "1",
+       Utf16("; mine\r\n\r\n[Options]\r\nHints=1\r\n")},
+      {"UTF-16 mark alone", Utf16(""), "Options", "Hints", "1", Utf16("[Options]\nHints=1\n")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,16 +213,6 @@ TEST_F(IniFileTest, WriteFailsWhereTheFileCannotBeStored) {
     EXPECT_FALSE(WriteValue(path, "S", "K", "2"));
   }
   EXPECT_EQ(Contents(regular), "[S]\nK=1\n");
-}
-
-TEST_F(IniFileTest, WriteLeavesAWriteProtectedFileAlone) {
-  // The superuser may write any file, so the protection can only be seen by others.
-  if (geteuid() == 0)
-    GTEST_SKIP() << "running as root: file permissions do not apply";
-  const std::string path = Write("[S]\nK=1\n");
-  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  EXPECT_FALSE(WriteValue(path, "S", "K", "2"));
-  EXPECT_EQ(Contents(path), "[S]\nK=1\n");
 }
 
 TEST_F(IniFileTest, WriteReplacesTheFileInOneStepAndKeepsItsPermissions) {

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -175,7 +176,7 @@ TEST_F(MainWindowSettingsTest, ForeignSectionsKeysAndCommentsSurviveASaveByteFor
       "File1 = /home/u/equations.txt\r\n"
       "\r\n"
       "[position]\r\n"
-      "  LEFT = 1   \r\n"
+      "  LEFT = 0x1   \r\n"  // written back as 1: the key's spelling and spacing stay
       "Monitor=2\r\n"
       "# keep\r\n"
       "\r\n"
@@ -486,6 +487,33 @@ TEST_F(MainWindowSettingsTest, AFailedSaveAsksAndOkClosesWhileCancelStays) {
     EXPECT_TRUE(recorder.cursorRestored);
     UserFeedback::SetObserver(nullptr);
   }
+}
+
+TEST_F(MainWindowSettingsTest, AFileTooLargeToBeSettingsIsIgnoredAndNeverReplaced) {
+  // Sparse: a terabyte of nothing after one valid key.
+  WriteIni("[Options]\nPrecision=9\n");
+  {
+    QFile file(QString::fromStdString(zandrix::IniFileName));
+    ASSERT_TRUE(file.resize(qint64{1} << 40));
+  }
+  window_->LoadSettings();
+  EXPECT_EQ(window_->TxtPrecision->Value(), 4);
+
+  QuestionRecorder recorder(true);
+  UserFeedback::SetObserver(&recorder);
+  EXPECT_TRUE(window_->SaveSettings());
+  EXPECT_EQ(recorder.count, 1);
+  EXPECT_EQ(recorder.text.toStdString(), "Unable to write to " + zandrix::IniFileName);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(zandrix::IniFileName)).size(), qint64{1} << 40);
+}
+
+TEST_F(MainWindowSettingsTest, ALatin1FaceNameReadsAsLatin1AndKeepsItsBytes) {
+  const std::string file = "[Font]\nName=DejaVu Sans \xC9tal\nSize=10\n";
+  WriteIni(file);
+  window_->LoadSettings();
+  EXPECT_EQ(window_->FontDialog->TextFont().family(), QString::fromUtf8("DejaVu Sans \xC3\x89tal"));
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("Name=DejaVu Sans \xC9tal\n"), std::string::npos) << IniContents();
 }
 
 TEST_F(MainWindowSettingsTest, CloseRequestFollowsTheAnswerAndAsksAgainNextTime) {
