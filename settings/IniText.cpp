@@ -1,6 +1,7 @@
 #include "IniText.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <type_traits>
 #include <vector>
 
@@ -93,8 +94,17 @@ std::string ToUtf8(std::string_view s) {
   return IsValidUtf8(s) ? std::string(s) : Utf8FromLatin1(s);
 }
 
+// UTF-8 to Qt's text, keeping a leading U+FEFF as the character it is: inside a value or name
+// it is no byte-order mark.
+QString FromUtf8Text(std::string_view s) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return decoder(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
+}
+
 std::string ToUtf8(std::u16string_view s) {
-  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())).toStdString();
+  // Not QString::fromUtf16, which would take a leading U+FEFF for a byte-order mark.
+  return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()))
+      .toStdString();
 }
 
 // Text of the file's units from UTF-8: bytes stay bytes.
@@ -108,7 +118,7 @@ std::string FromUtf8<char>(std::string_view s) {
 
 template <>
 std::u16string FromUtf8<char16_t>(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toStdU16String();
+  return FromUtf8Text(s).toStdU16String();
 }
 
 char16_t AsciiLower(char16_t c) {
@@ -142,7 +152,7 @@ bool SameName(TextView<Unit> name, const QString& wanted) {
         return false;
     return true;
   }
-  return QString::fromStdString(ToUtf8(name)).compare(wanted, Qt::CaseInsensitive) == 0;
+  return FromUtf8Text(ToUtf8(name)).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 // One line as offsets into the text: [begin, end) is its content without the line break,
@@ -237,8 +247,8 @@ struct Location {
 template <typename Unit>
 Location<Unit> Find(TextView<Unit> text, const std::vector<Line>& lines, std::string_view section,
                     std::string_view key) {
-  const QString wantedSection = QString::fromUtf8(section.data(), qsizetype(section.size()));
-  const QString wantedKey = QString::fromUtf8(key.data(), qsizetype(key.size()));
+  const QString wantedSection = FromUtf8Text(section);
+  const QString wantedKey = FromUtf8Text(key);
   Location<Unit> where;
   bool inSection = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -286,8 +296,8 @@ Text<Unit> EditIn(TextView<Unit> original, std::string_view section, std::string
   const std::vector<Line> lines = SplitLines(original);
   const Location<Unit> where = Find(original, lines, section, key);
   if (where.key) {
-    // A line that already holds the value keeps its bytes, whatever their encoding.
-    if (ToUtf8(where.keyLine.value) == oneLine)
+    // A line that already reads as the value keeps its bytes, whatever their encoding.
+    if (ToUtf8(where.keyLine.value) == Trim(std::string_view(oneLine)))
       return text;
     // Keep the key as it is spelled and spaced; only the value changes.
     const Line& line = lines[*where.key];

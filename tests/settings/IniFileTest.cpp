@@ -190,13 +190,21 @@ TEST_F(IniFileTest, WriteChangesOnlyWhatItMust) {
   }
 }
 
-TEST_F(IniFileTest, WrittenValuesReadBack) {
+TEST_F(IniFileTest, WrittenValuesReadBackInEitherEncoding) {
   const std::string path = PathOf("round.ini");
-  const char* values[] = {"Arial", "Times New Roman", "-2147483640", "Ærial", "", "a=b;c#d"};
-  for (const char* value : values) {
-    SCOPED_TRACE(value);
-    ASSERT_TRUE(WriteValue(path, "Font", "Name", value));
-    EXPECT_EQ(ReadValue(path, "font", "name", "dflt"), value);
+  // A leading U+FEFF inside a value is a character, not a byte-order mark.
+  const char* values[] = {"Arial", "Times New Roman", "-2147483640",   "\xC3\x86rial",
+                          "",      "a=b;c#d",         "\xEF\xBB\xBFx", "\xF0\x9D\x84\x9E"};
+  const std::string starts[] = {"", Utf16("")};
+  for (const std::string& start : starts) {
+    Write(start, "round.ini");
+    for (const char* value : values) {
+      SCOPED_TRACE(std::string(start.empty() ? "8-bit: " : "UTF-16: ") + value);
+      ASSERT_TRUE(WriteValue(path, "Font", "Name", value));
+      EXPECT_EQ(ReadValue(path, "font", "name", "dflt"), value);
+    }
+    const std::string header = start.empty() ? "[Font]" : Utf16("[Font]");
+    EXPECT_EQ(Contents(path).substr(0, header.size()), header);
   }
 }
 
