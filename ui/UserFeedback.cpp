@@ -1,6 +1,7 @@
 #include "UserFeedback.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +74,10 @@ bool AskOkCancel(const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Cancel);
+  // The buttons sit centred under the text, as the question has always shown them; most styles
+  // would put them at the right.
+  if (auto* buttons = box.findChild<QDialogButtonBox*>())
+    buttons->setCenterButtons(true);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     box.adjustSize();
     box.move(screen->availableGeometry().center() - box.rect().center());
