@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <exception>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,9 @@ QLabel* PlacedLabel(QWidget* parent, const char* name, const char* text, QRect p
 QLineEdit* PlacedField(QWidget* parent, const char* name, QRect place) {
   auto* field = Named(new QLineEdit(parent), name);
   field->setGeometry(place);
+  // Qt keeps at most 32,767 characters unless told otherwise and drops the rest of a paste
+  // silently; a coefficient must read, or fail to read, as the whole text the user gave.
+  field->setMaxLength(std::numeric_limits<int>::max());
   return field;
 }
 

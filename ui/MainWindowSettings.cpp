@@ -117,11 +117,18 @@ void TMainWindow::LoadSettings() {
   const zandrix::SettingsAccessor settings(zandrix::IniFileName);
 
   // Four separate moves, each like a user's: the minimum size holds, a place off the screen is
-  // kept. Left and top are those of the frame, which is what move() places.
-  SetOuterPosition(QPoint(settings.ReadInteger(kPosition, "Left", frameGeometry().left()),
-                          frameGeometry().top()));
-  SetOuterPosition(QPoint(frameGeometry().left(),
-                          settings.ReadInteger(kPosition, "Top", frameGeometry().top())));
+  // kept. Left and top are those of the frame, which is what move() places. A window that is
+  // placed at all counts as placed by the user, and window managers leave such a window where
+  // it is; so only a place the file gives is set, and otherwise the window manager chooses one
+  // as for any new window (two copies then do not open on top of each other).
+  const std::optional<std::int32_t> left =
+      zandrix::ParseSettingsInteger(settings.ReadString(kPosition, "Left", std::string()));
+  if (left)
+    SetOuterPosition(QPoint(*left, frameGeometry().top()));
+  const std::optional<std::int32_t> top =
+      zandrix::ParseSettingsInteger(settings.ReadString(kPosition, "Top", std::string()));
+  if (top)
+    SetOuterPosition(QPoint(frameGeometry().left(), *top));
   const int outerWidth = std::min(settings.ReadInteger(kPosition, "Width", frameGeometry().width()),
                                   MaximumOuterSize(this).width());
   SetOuterSize(QSize(outerWidth, frameGeometry().height()));

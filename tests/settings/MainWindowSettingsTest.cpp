@@ -106,6 +106,33 @@ TEST_F(MainWindowSettingsTest, FirstRunKeepsTheDesignAndTheFirstSaveWritesAllKey
                                kDesignedOptions);
 }
 
+TEST_F(MainWindowSettingsTest, OnlyAPlaceTheFileGivesIsSetSoTheWindowManagerChoosesTheFirst) {
+  // A window placed by the program counts as placed by the user (Qt::WA_Moved, the X11
+  // "user specified" position), and window managers leave it there.
+  struct Case {
+    const char* name;
+    std::string ini;
+    bool placed;
+  };
+  const Case cases[] = {
+      {"no file", "<none>", false},
+      {"size only", "[Position]\nWidth=400\nHeight=420\n", false},
+      {"a place that does not read", "[Position]\nLeft=ten\nTop=\n", false},
+      {"left only", "[Position]\nLeft=10\n", true},
+      {"top only", "[Position]\nTop=0\n", true},
+      {"both", "[Position]\nLeft=-400\nTop=30\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(QString::fromStdString(zandrix::IniFileName));
+    if (c.ini != "<none>")
+      WriteIni(c.ini);
+    TMainWindow window;
+    window.LoadSettings();
+    EXPECT_EQ(window.testAttribute(Qt::WA_Moved), c.placed);
+  }
+}
+
 TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
   if (!At96PixelsPerInch())
     GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -641,6 +642,36 @@ TEST_F(MainWindowTest, OverflowStopsTheBlockAndShowsTheErrorBoxThenTheProgramGoe
   Solve2("1", "-3", "2");
   EXPECT_EQ(Output(), "x^2 + 1E4000 x = 0\n" + kTwoSeparate);
   EXPECT_EQ(feedback.errors.size(), 1);
+}
+
+TEST_F(MainWindowTest, ACoefficientPastedPastQtsDefaultLengthIsReadWhole) {
+  // 32,767 characters is the most a line edit keeps unless told otherwise.
+  const QString longOne = "1." + QString(32770, QLatin1Char('0')) + "e5";  // 1e5 in full
+  const QString longBad = "1" + QString(40000, QLatin1Char('0')) + "x";
+  Solve2("0", "1e5", "-100000");
+  const QString typed = Output();
+
+  window->PageControl->setCurrentWidget(window->TabSheet3);
+  Type(window->TxtA2, "0");
+  Type(window->TxtC2, "-100000");
+  for (const QString& text : {longOne, longBad}) {
+    QApplication::clipboard()->setText(text);
+    window->TxtB2->setFocus(Qt::TabFocusReason);
+    window->TxtB2->selectAll();
+    window->TxtB2->paste();
+    EXPECT_EQ(window->TxtB2->text().size(), text.size());
+    Enter(window->TxtC2);
+  }
+  // The same block again for the whole paste, and none for the text that does not read.
+  EXPECT_EQ(Output(), typed + "\n" + typed);
+  EXPECT_EQ(window->PnlStatus2->text(), InputError());
+
+  // Every coefficient field, not only the one above.
+  for (QLineEdit* field : {window->TxtA2, window->TxtB2, window->TxtC2, window->TxtA3,
+                           window->TxtB3, window->TxtC3, window->TxtD3}) {
+    field->setText(longBad);
+    EXPECT_EQ(field->text().size(), longBad.size()) << field->objectName().toStdString();
+  }
 }
 
 TEST_F(MainWindowTest, ClearEmptiesOnlyTheTranscript) {
