@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -86,11 +87,14 @@ QSize MaximumOuterSize(const QWidget* window) {
 }
 
 // The whole window with its frame. A minimised window reports the rectangle it goes back to;
-// a maximised one its maximised rectangle.
+// a maximised one its maximised rectangle. The frame is the platform's latest word on it: Qt's
+// frameGeometry() can still hold the normal window's frame around a maximised client, whose
+// frame a window manager changes after the client's size.
 QRect OuterRect(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
   const QRect frame = window->frameGeometry();
   if (!window->isMinimized())
-    return frame;
+    return handle != nullptr ? window->geometry().marginsAdded(handle->frameMargins()) : frame;
   const QRect inner = window->geometry();
   const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
                          frame.right() - inner.right(), frame.bottom() - inner.bottom());

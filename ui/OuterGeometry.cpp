@@ -22,8 +22,7 @@ void OuterGeometry::WatchForFrame() {
     Fit(lastLook);
     keepAskedGeometry();
     if ((!framePending_ && !placeTarget_ && !sizeWatched_) || lastLook) {
-      placeTarget_.reset();
-      sizeWatched_ = false;
+      StopHolding();
       timer->deleteLater();
     }
   });
@@ -39,23 +38,52 @@ void OuterGeometry::keepAskedGeometry() {
   QWindow* handle = window_->windowHandle();
   if (framePending_ || handle == nullptr || window_->windowState() != Qt::WindowNoState)
     return;
+  if (!placeTarget_ && !sizeWatched_)
+    return;
+
+  // A change that no request of ours explains is the user's: from then on the window is theirs.
+  const QRect now = window_->geometry();
+  if (lastSeen_ && now != *lastSeen_ && !answerPending_) {
+    StopHolding();
+    return;
+  }
+  // After a request, wait for the window manager's answer to hold still for a look.
+  const bool steady = lastSeen_ && now == *lastSeen_;
+  lastSeen_ = now;
+  if (answerPending_ && !steady)
+    return;
+  answerPending_ = false;
+
   bool settled = true;
   if (sizeWatched_ && window_->size() != outerTarget_ - frame_) {
-    window_->resize(outerTarget_ - frame_);
-    settled = false;
+    if (++sizeRequests_ > kMaxRequests) {
+      sizeWatched_ = false;  // refused: the window manager's size stands
+    } else {
+      window_->resize(outerTarget_ - frame_);
+      settled = false;
+    }
   }
   const QMargins margins = handle->frameMargins();
   const QPoint clientCorner(margins.left(), margins.top());
   if (placeTarget_ && window_->geometry().topLeft() - clientCorner != *placeTarget_) {
-    handle->setPosition(*placeTarget_ + clientCorner);
-    settled = false;
+    if (++placeRequests_ > kMaxRequests) {
+      placeTarget_.reset();  // refused: the window manager's place stands
+    } else {
+      handle->setPosition(*placeTarget_ + clientCorner);
+      settled = false;
+    }
   }
   if (!settled) {
+    answerPending_ = true;
     geometryConfirmations_ = 0;
   } else if (++geometryConfirmations_ >= 2) {
-    placeTarget_.reset();
-    sizeWatched_ = false;
+    StopHolding();
   }
+}
+
+void OuterGeometry::StopHolding() {
+  placeTarget_.reset();
+  sizeWatched_ = false;
 }
 
 void OuterGeometry::SetOuterSize(const QSize& outer) {

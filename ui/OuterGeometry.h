@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -10,7 +11,9 @@ class QWidget;
 // Keeps a top-level window at the outer size and place asked for, frame included. The frame is
 // known only once the platform or a window manager has framed the window, which may happen
 // well after the first showing: until then the frame counts as none, and when it appears the
-// asked-for outer size and place are put back.
+// asked-for outer size and place are put back, but only while the user has not moved or sized
+// the window and only as often as kMaxRequests: a window manager that refuses a place (one
+// partly off the screen, say) keeps its own.
 class OuterGeometry : public QObject {
  public:
   OuterGeometry(QWidget* window, QSize minimumOuterSize);
@@ -27,7 +30,12 @@ class OuterGeometry : public QObject {
   void Fit(bool lastLook = false);
 
  private:
+  // Requests of the same place or size after the frame is known: one to make up for the frame,
+  // one more in case the window manager carried out an older request after it.
+  static constexpr int kMaxRequests = 2;
+
   void keepAskedGeometry();
+  void StopHolding();
 
   QWidget* window_;
   QSize minimumOuterSize_;
@@ -39,4 +47,9 @@ class OuterGeometry : public QObject {
   bool framePending_ = true;
   bool sizeWatched_ = false;
   int geometryConfirmations_ = 0;
+  // The client's geometry at the last look, and whether a request of ours awaits its answer.
+  std::optional<QRect> lastSeen_;
+  bool answerPending_ = false;
+  int placeRequests_ = 0;
+  int sizeRequests_ = 0;
 };
