@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "SolveRequest.h"
+#include "CoefficientFields.h"
 
 namespace zandrix::cli {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "ClassicRecord.h"
 #include "JsonLines.h"
+#include "BlockWriter.h"
 #include "Solution.h"
 
 namespace zandrix::cli {
