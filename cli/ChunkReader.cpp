@@ -1,8 +1,8 @@
 #include "ChunkReader.h"
 
 #include <poll.h>
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "FdIo.h"
@@ -12,6 +12,26 @@ namespace {
 
 constexpr std::size_t kReadSize = std::size_t{1} << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The newlines in `text`, eight bytes at a time: a byte of x = word ^ "\n\n\n\n\n\n\n\n" is
+// zero exactly where the word holds a newline, and ((x & 0x7F..) + 0x7F..) | x has its top bit
+// clear exactly in those bytes, with no carry from one byte into the next. Multiplying the
+// flags (one bit a byte) by 0x0101.. sums them in the top byte.
+long long CountNewlines(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  long long count = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t x = word ^ (kOnes * '\n');
+    const std::uint64_t set = ~(((x & kLow7) + kLow7) | x) & ~kLow7;
+    count += static_cast<long long>(((set >> 7) * kOnes) >> 56);
+  }
+  for (; i < text.size(); ++i) count += text[i] == '\n';
+  return count;
+}
 
 }  // namespace
 
@@ -113,7 +133,7 @@ ChunkReader::Status ChunkReader::Next(InputChunk& chunk) {
   } else {
     carry_.assign(text, lastNewline + 1);
     text.resize(lastNewline + 1);
-    chunk.lineCount = std::count(text.begin(), text.end(), '\n');
+    chunk.lineCount = CountNewlines(text);
   }
   nextLine_ += chunk.lineCount;
   chunk.inputBytes = bytesRead_ - bytesHandedOut_;

@@ -40,17 +40,18 @@ void ChunkSolver::SolveLine(std::string_view line, const Location& where, ChunkR
 
   std::array<std::string_view, 4> fields;
   std::size_t count = 0;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    if (i == line.size())
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  for (;;) {
+    while (p != end && IsBlank(*p)) ++p;
+    if (p == end)
       break;
-    if (count == 0 && line[i] == '#')
+    if (count == 0 && *p == '#')
       return;  // a comment line
-    const std::size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
+    const char* const start = p;
+    while (p != end && !IsBlank(*p)) ++p;
     if (count < fields.size())
-      fields[count] = line.substr(start, i - start);
+      fields[count] = std::string_view(start, static_cast<std::size_t>(p - start));
     ++count;
   }
   if (count == 0)
