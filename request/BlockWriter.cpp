@@ -56,7 +56,9 @@ const std::string& ClassificationText(RootKind kind) {
 
 void WriteSolution(const Coefficients& set, const Solution& solution, Transcript& transcript,
                    const PrecisionSource& precision) {
-  transcript.AppendLine(EquationText(solution.degree, set, precision.Precision()));
+  char equation[kMaxEquationText];
+  transcript.AppendLine(std::string_view(
+      equation, EquationTextTo(equation, solution.degree, set, precision.Precision())));
   if (solution.kind != RootKind::None)
     transcript.AppendLine(ClassificationText(solution.kind));
   for (int i = 0; i < solution.rootCount; ++i) {
