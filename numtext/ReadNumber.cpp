@@ -182,9 +182,88 @@ bool ReadExactly(std::string_view text, const Pieces& pieces, std::int64_t point
   return ec == std::errc() && ptr == digits.data() + digits.size();
 }
 
+// The usual field, read in one pass: an optional sign, 1 to 19 digits with at most one
+// separator among them, and an optional exponent of 1 to 3 digits; no blanks. Such a text
+// is accepted by Scan, and head x 10^exponent is what Scan and TakeDigits make of it, so
+// the value comes out the same. Any other text returns false and goes the full way.
+bool ScanShort(std::string_view text, char separator, bool& negative, std::uint64_t& head,
+               int& exponent) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  negative = false;
+  if (p != end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fractionDigits = 0;
+  bool separatorSeen = false;
+  for (; p != end; ++p) {
+    const auto digit = static_cast<unsigned>(*p - '0');
+    if (digit < 10) {
+      digits = digits * 10 + digit;
+      ++count;
+      fractionDigits += separatorSeen ? 1 : 0;
+    } else if (*p == separator && !separatorSeen) {
+      separatorSeen = true;
+    } else {
+      break;
+    }
+  }
+  if (count == 0 || count > kHeadLimit)
+    return false;
+  int written = 0;
+  if (p != end) {
+    if (*p != 'E' && *p != 'e')
+      return false;
+    ++p;
+    bool negativeExponent = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+      negativeExponent = *p == '-';
+      ++p;
+    }
+    const char* const first = p;
+    for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p)
+      written = written * 10 + (*p - '0');
+    if (p == first || p - first > 3 || p != end)
+      return false;
+    if (negativeExponent)
+      written = -written;
+  }
+  head = digits;
+  exponent = written - fractionDigits;
+  return true;
+}
+
+// head x 10^exponent for a head below 10^19 and |exponent| below 1100, far inside the
+// normal range: both exact paths of ReadNumber below, or undecided.
+bool ScaleShort(std::uint64_t head, int exponent, long double& magnitude) {
+  if (exponent >= 0 && exponent <= kExactPowerMax) {
+    magnitude = static_cast<long double>(head) * kExactPowers[exponent];
+    return true;
+  }
+  if (exponent < 0 && exponent >= -kExactPowerMax) {
+    magnitude = static_cast<long double>(head) / kExactPowers[-exponent];
+    return true;
+  }
+  return ScaleByPowerOfTen(head, exponent, magnitude) == Outcome::kValue;
+}
+
 }  // namespace
 
 bool ReadNumber(std::string_view text, char decimalSeparator, long double& value) {
+  bool shortNegative = false;
+  std::uint64_t shortHead = 0;
+  int shortExponent = 0;
+  if (ScanShort(text, decimalSeparator, shortNegative, shortHead, shortExponent)) {
+    long double magnitude = 0;
+    if (shortHead == 0 || ScaleShort(shortHead, shortExponent, magnitude)) {
+      value = shortNegative ? -magnitude : magnitude;
+      return true;
+    }
+  }
+
   Pieces pieces;
   if (!Scan(text, decimalSeparator, pieces))
     return false;
