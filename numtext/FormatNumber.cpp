@@ -1,5 +1,6 @@
 #include "FormatNumber.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -177,12 +178,13 @@ std::uint64_t CutDigits(std::uint64_t digits) {
   return head + (digits - head * kDivisor >= kDivisor / 2 ? 1 : 0);
 }
 
-template <int... P>
-std::uint64_t CutDigitsTo(int precision, std::uint64_t digits, std::integer_sequence<int, P...>) {
-  std::uint64_t result = digits;
-  ((precision == P ? (result = CutDigits<P>(digits), true) : false) || ...);
-  return result;
+// One cutter a precision, so each divides by a constant; indexed by the precision (2..17).
+using Cutter = std::uint64_t (*)(std::uint64_t);
+template <std::size_t... P>
+constexpr std::array<Cutter, sizeof...(P)> MakeCutters(std::index_sequence<P...>) {
+  return {&CutDigits<static_cast<int>(P)>...};
 }
+constexpr auto kCutters = MakeCutters(std::make_index_sequence<18>{});
 
 std::size_t WriteWord(char* out, const char* word) {
   const std::size_t length = std::strlen(word);
@@ -238,25 +240,14 @@ std::size_t FormatNumberTo(char* out, long double value, int digits, char decima
   Expansion x = Expand(bits.significand, biasedExponent);
   std::uint64_t kept = x.digits;
   if (precision < 18) {
-    kept = CutDigitsTo(precision, x.digits, std::make_integer_sequence<int, 18>{});
+    kept = kCutters[static_cast<std::size_t>(precision)](x.digits);
     if (kept == kPowersOfTen[precision]) {  // all nines carried over
       kept = kPowersOfTen[precision - 1];
       ++x.exponent;
     }
   }
-  int n = precision;
-  while (kept % 10000u == 0) {
-    kept /= 10000u;
-    n -= 4;
-  }
-  while (kept % 10u == 0) {
-    kept /= 10u;
-    --n;
-  }
-  char shown[18];
-  WriteWholeNumber(shown, kept, n);
-  return LayoutNumberTo(out, bits.negative, std::string_view(shown, static_cast<std::size_t>(n)),
-                        x.exponent, precision, decimalSeparator);
+  return LayoutDigitsTo(out, bits.negative, kept, precision, x.exponent, precision,
+                        decimalSeparator);
 }
 
 std::string FormatNumber(long double value, int digits) {

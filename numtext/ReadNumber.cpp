@@ -236,20 +236,6 @@ bool ScanShort(std::string_view text, char separator, bool& negative, std::uint6
   return true;
 }
 
-// head x 10^exponent for a head below 10^19 and |exponent| below 1100, far inside the
-// normal range: both exact paths of ReadNumber below, or undecided.
-bool ScaleShort(std::uint64_t head, int exponent, long double& magnitude) {
-  if (exponent >= 0 && exponent <= kExactPowerMax) {
-    magnitude = static_cast<long double>(head) * kExactPowers[exponent];
-    return true;
-  }
-  if (exponent < 0 && exponent >= -kExactPowerMax) {
-    magnitude = static_cast<long double>(head) / kExactPowers[-exponent];
-    return true;
-  }
-  return ScaleByPowerOfTen(head, exponent, magnitude) == Outcome::kValue;
-}
-
 }  // namespace
 
 bool ReadNumber(std::string_view text, char decimalSeparator, long double& value) {
@@ -257,8 +243,20 @@ bool ReadNumber(std::string_view text, char decimalSeparator, long double& value
   std::uint64_t shortHead = 0;
   int shortExponent = 0;
   if (ScanShort(text, decimalSeparator, shortNegative, shortHead, shortExponent)) {
-    long double magnitude = 0;
-    if (shortHead == 0 || ScaleShort(shortHead, shortExponent, magnitude)) {
+    // A head below 10^19 and |exponent| below 1100 lie far inside the normal range: the
+    // exact products and quotients below, or the scaled product, unless it is undecided.
+    // The value stays in a register until it is stored once.
+    long double magnitude;
+    if (shortHead == 0) {
+      magnitude = 0;
+    } else if (shortExponent >= 0 && shortExponent <= kExactPowerMax) {
+      magnitude = static_cast<long double>(shortHead) * kExactPowers[shortExponent];
+    } else if (shortExponent < 0 && shortExponent >= -kExactPowerMax) {
+      magnitude = static_cast<long double>(shortHead) / kExactPowers[-shortExponent];
+    } else if (ScaleByPowerOfTen(shortHead, shortExponent, magnitude) != Outcome::kValue) {
+      magnitude = -1;  // undecided: the full reading below settles it
+    }
+    if (magnitude >= 0) {
       value = shortNegative ? -magnitude : magnitude;
       return true;
     }
