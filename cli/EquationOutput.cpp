@@ -1,8 +1,8 @@
 #include "EquationOutput.h"
 
+#include "BlockWriter.h"
 #include "ClassicRecord.h"
 #include "JsonLines.h"
-#include "BlockWriter.h"
 #include "Solution.h"
 
 namespace zandrix::cli {
@@ -16,6 +16,7 @@ class StringTranscript final : public Transcript {
     out_.append(line);
     out_.push_back('\n');
   }
+  void AppendLines(std::string_view lines) override { out_.append(lines); }
   // A stream cannot take back what it wrote; nothing in the companion clears.
   void Clear() override {}
 
