@@ -96,49 +96,56 @@ Expansion ExpandLibrary(long double magnitude) {
 }
 
 // The 18-digit expansion of significand x 2^binaryExponent. The scaled value
-// significand x 10^k x 2^binaryExponent, which should lie in [10^17, 10^18), is formed
-// from a 128-bit power of ten; its relative error below 2^-126 is under 2^-66 absolute at
-// this size, so rounding to the nearest whole number is certain unless the fraction lies
-// within a few units of 2^-64 of one half. Those cases, and any scale that misses the
-// expected range twice, go to the exact library conversion.
+// significand x 10^k x 2^binaryExponent, which lies in [10^17, 10^19), is formed from a
+// 128-bit power of ten; its relative error below 2^-126 is a few units of 2^-64 at most at
+// this size, so rounding to 18 digits is certain unless the part dropped lies within a few
+// such units of one half. Those cases, and a scale outside the expected range, go to the
+// exact library conversion.
 bool ExpandFast(std::uint64_t significand, int binaryExponent, Expansion& x) {
   // floor(log10(2) x (binaryExponent + 63)) via log10(2) x 2^32 = 1292913986.1: the
-  // decimal exponent of the value is this or one more.
+  // decimal exponent of the value is this or one more, so the scaled value has 18 or 19
+  // digits. A 19th is dropped below rather than the product formed again: a second product
+  // and the branch that chose it cost more than a division by ten.
   const std::int64_t log2Floor = binaryExponent + 63;
   const int estimate = static_cast<int>((log2Floor * 1292913986) >> 32);
-  int k = 17 - estimate;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const detail::Power128 power = detail::PowerOfTen(k);
-    const detail::Product192 product = detail::Multiply64x128(significand, power.significand);
-    // The product's bit 0 has weight 2^(binaryExponent + power.exponent); the whole part
-    // starts `shift` bits up, inside the high word for values near 10^17..10^18.
-    const int shift = -(binaryExponent + power.exponent);
-    if (shift <= 128 || shift >= 192)
-      return false;
-    const int inHigh = shift - 128;
-    const std::uint64_t whole = product.high >> inHigh;
-    const std::uint64_t fraction = (product.high << (64 - inHigh)) | (product.middle >> inHigh);
-    if (whole >= kTenTo18) {
-      --k;
-      continue;
-    }
-    if (whole < kTenTo17) {
-      ++k;
-      continue;
-    }
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    constexpr std::uint64_t kMargin = 16;
-    if (fraction > kHalf - kMargin && fraction < kHalf + kMargin)
-      return false;
-    x.digits = whole + (fraction > kHalf ? 1 : 0);
-    x.exponent = 18 - k;
-    if (x.digits == kTenTo18) {
-      x.digits = kTenTo17;
-      ++x.exponent;
-    }
-    return true;
+  const int k = 17 - estimate;
+  const detail::Power128 power = detail::PowerOfTen(k);
+  const detail::Product192 product = detail::Multiply64x128(significand, power.significand);
+  // The product's bit 0 has weight 2^(binaryExponent + power.exponent); the whole part
+  // starts `shift` bits up, inside the high word for values near 10^17..10^19.
+  const int shift = -(binaryExponent + power.exponent);
+  if (shift <= 128 || shift >= 192)
+    return false;
+  const int inHigh = shift - 128;
+  const std::uint64_t whole = product.high >> inHigh;
+  const std::uint64_t fraction = (product.high << (64 - inHigh)) | (product.middle >> inHigh);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  constexpr std::uint64_t kMargin = 16;
+  constexpr std::uint64_t kTenTo19 = 10000000000000000000u;
+  if (whole < kTenTo17 || whole >= kTenTo19)
+    return false;
+  // With 19 digits, the last is dropped and rounds with the fraction after it: a 5 with a
+  // fraction near zero, or a 4 with one near one, is too close to the tie to tell. Both
+  // ways are worked out and one is chosen without a branch, since which one applies is as
+  // good as random.
+  const bool nineteen = whole >= kTenTo18;
+  const std::uint64_t tenth = whole / 10;
+  const auto dropped = static_cast<unsigned>(whole - tenth * 10);
+  const bool nearTie = nineteen ? (dropped == 5 && fraction < kMargin) ||
+                                      (dropped == 4 && fraction > ~std::uint64_t{0} - kMargin)
+                                : fraction > kHalf - kMargin && fraction < kHalf + kMargin;
+  if (nearTie)
+    return false;
+  const std::uint64_t roundUp = nineteen ? dropped >= 5 : fraction > kHalf;
+  std::uint64_t digits = (nineteen ? tenth : whole) + roundUp;
+  int exponent = 18 - k + (nineteen ? 1 : 0);
+  if (digits == kTenTo18) {
+    digits = kTenTo17;
+    ++exponent;
   }
-  return false;
+  x.digits = digits;
+  x.exponent = exponent;
+  return true;
 }
 
 // `significand` has its integer bit set and 1 <= biasedExponent <= 0x7FFE.
@@ -246,8 +253,12 @@ std::size_t FormatNumberTo(char* out, long double value, int digits, char decima
       ++x.exponent;
     }
   }
-  return LayoutDigitsTo(out, bits.negative, kept, precision, x.exponent, precision,
-                        decimalSeparator);
+  // Laid out in scratch room and copied whole: a copy of fixed length needs no branch.
+  char text[kLayoutScratch];
+  const std::size_t length =
+      LayoutDigitsTo(text, bits.negative, kept, precision, x.exponent, precision, decimalSeparator);
+  std::memcpy(out, text, kMaxNumberText);
+  return length;
 }
 
 std::string FormatNumber(long double value, int digits) {

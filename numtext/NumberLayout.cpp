@@ -12,8 +12,8 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Writes the `count` lowest decimal digits of `value` so that they end just before `end`,
-// two at a time, and returns the digits above them. Digits land where they are shown, so no
-// text is copied twice. Values that fit take 32-bit arithmetic, which divides faster.
+// two at a time, and returns the digits above them. Values that fit take 32-bit arithmetic,
+// which divides faster.
 template <typename UInt>
 UInt PutLowDigits(char* end, UInt value, int count) {
   for (; count >= 2; count -= 2) {
@@ -35,65 +35,46 @@ int DecimalLength(std::uint64_t value) {
   return length + (value >= 10) + (value >= 100) + (value >= 1000);
 }
 
-char* PutExponent(char* out, std::uint64_t shown) {
-  const int length = DecimalLength(shown);
-  if (shown <= UINT32_MAX) {
-    PutLowDigits(out + length, static_cast<std::uint32_t>(shown), length);
-  } else {
-    PutLowDigits(out + length, shown, length);
+// The text is assembled from windows of one row of characters: eight zeros, the digits, zeros
+// after them. Which window, and how much of it shows, is worked out with arithmetic rather
+// than branches: the layout of one number tells nothing about the next, so a branch on it
+// would be mispredicted about half of the time, and that costs more than all the rest.
+constexpr int kLead = 8;
+constexpr int kRowSize = 64;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+constexpr std::uint64_t kZeroChars = 0x3030303030303030u;
+
+// The zeros that end the digits written before `end`; some digit before them is not zero.
+// Eight characters at a time: a byte of word ^ "00000000" is nonzero exactly where the
+// character is not '0', and the last character is the highest byte.
+int TrailingZeroDigits(const char* end) {
+  for (int zeros = 0;; zeros += 8, end -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, end - 8, 8);
+    const std::uint64_t x = word ^ kZeroChars;
+    const std::uint64_t notZero = (((x & kLow7) + kLow7) | x) & ~kLow7;
+    if (notZero != 0)
+      return zeros + (__builtin_clzll(notZero) >> 3);
   }
-  return out + length;
 }
 
-char* PutZeros(char* out, std::int64_t count) {
-  for (; count > 0; --count) *out++ = '0';
-  return out;
-}
-
-template <typename UInt>
-std::size_t LayoutTo(char* out, bool negative, UInt digits, int count, std::int64_t exponent,
-                     int precision, char decimalSeparator) {
-  while (digits % 10u == 0) {  // trailing zeros are not shown
-    digits /= 10u;
-    --count;
+// "E", a "-" for a negative exponent, and its digits, written at `p`; returns the end.
+char* PutExponentPart(char* p, std::int64_t shown) {
+  *p = 'E';
+  p[1] = '-';
+  p += 1 + (shown < 0 ? 1 : 0);
+  const auto magnitude =
+      shown < 0 ? 0 - static_cast<std::uint64_t>(shown) : static_cast<std::uint64_t>(shown);
+  if (magnitude >= 10000) {  // only exact roots go this far
+    const int length = DecimalLength(magnitude);
+    PutLowDigits(p + length, magnitude, length);
+    return p + length;
   }
-  char* p = out;
-  if (negative)
-    *p++ = '-';
-  const int shownPrecision = precision < 2 ? 2 : precision > 18 ? 18 : precision;
-  if (exponent > shownPrecision || exponent < -3) {
-    if (count == 1) {
-      *p++ = static_cast<char>('0' + digits);
-    } else {
-      const UInt first = PutLowDigits(p + count + 1, digits, count - 1);
-      p[0] = static_cast<char>('0' + first);
-      p[1] = decimalSeparator;
-      p += count + 1;
-    }
-    *p++ = 'E';
-    std::int64_t shown = exponent - 1;
-    if (shown < 0) {
-      *p++ = '-';
-      shown = -shown;
-    }
-    p = PutExponent(p, static_cast<std::uint64_t>(shown));
-  } else if (exponent >= count) {
-    PutLowDigits(p + count, digits, count);
-    p = PutZeros(p + count, exponent - count);
-  } else if (exponent >= 1) {
-    const auto whole = static_cast<int>(exponent);
-    const UInt head = PutLowDigits(p + count + 1, digits, count - whole);
-    p[whole] = decimalSeparator;
-    PutLowDigits(p + whole, head, whole);
-    p += count + 1;
-  } else {
-    *p++ = '0';
-    *p++ = decimalSeparator;
-    p = PutZeros(p, -exponent);
-    PutLowDigits(p + count, digits, count);
-    p += count;
-  }
-  return static_cast<std::size_t>(p - out);
+  char four[8] = {};  // four digits in the first half; the copy below reads four bytes
+  PutLowDigits(four + 4, static_cast<std::uint32_t>(magnitude), 4);
+  const int length = 1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000);
+  std::memcpy(p, four + 4 - length, 4);
+  return p + length;
 }
 
 }  // namespace
@@ -104,27 +85,57 @@ std::size_t LayoutDigitsTo(char* out, bool negative, std::uint64_t digits, int c
     *out = '0';
     return 1;
   }
+  char row[kRowSize];
+  std::memset(row, '0', sizeof row);
   if (digits <= UINT32_MAX) {
-    return LayoutTo(out, negative, static_cast<std::uint32_t>(digits), count, exponent, precision,
-                    decimalSeparator);
+    PutLowDigits(row + kLead + count, static_cast<std::uint32_t>(digits), count);
+  } else {
+    PutLowDigits(row + kLead + count, digits, count);
   }
-  return LayoutTo(out, negative, digits, count, exponent, precision, decimalSeparator);
+  const int shownPrecision = precision < 2 ? 2 : precision > 18 ? 18 : precision;
+  const bool scientific = (exponent > shownPrecision) | (exponent < -3);
+  // Digits before the separator: one in scientific layout, otherwise the exponent, which is
+  // at most 0 for 0.ddd and 0.000ddd, whose whole part is a zero of the lead.
+  const int chooseOne = -static_cast<int>(scientific);  // all ones in scientific layout
+  const int point = (1 & chooseOne) | (static_cast<int>(exponent) & ~chooseOne);
+  const int wholeStart = point >= 1 ? kLead : 0;
+  const int wholeLength = point >= 1 ? point : 1;
+  const int fractionStart = kLead + point;
+  const int shownEnd = kLead + count - TrailingZeroDigits(row + kLead + count);
+  const int beyond = shownEnd - fractionStart;
+  const int fractionLength = beyond & ~(beyond >> 31);  // negative means none
+
+  char* p = out;
+  *p = '-';
+  p += negative ? 1 : 0;
+  std::memcpy(p, row + wholeStart, 24);
+  p += wholeLength;
+  *p = decimalSeparator;
+  p += fractionLength > 0 ? 1 : 0;
+  std::memcpy(p, row + fractionStart, 24);
+  p += fractionLength;
+  char* const withExponent = PutExponentPart(p, exponent - 1);
+  p = scientific ? withExponent : p;
+  return static_cast<std::size_t>(p - out);
 }
 
 std::size_t LayoutNumberTo(char* out, bool negative, std::string_view digits, std::int64_t exponent,
                            int precision, char decimalSeparator) {
-  // At most the clamped precision of digits arrive; more than 19 would not fit the whole
-  // number below, and those are not shown.
   while (!digits.empty() && digits.front() == '0') {  // 0.0d.. x 10^e is 0.d.. x 10^(e-1)
     digits.remove_prefix(1);
     --exponent;
   }
+  // At most the clamped precision of digits arrive; more than kMaxLayoutDigits would not fit
+  // the whole number below, and those are not shown.
   if (digits.size() > kMaxLayoutDigits)
     digits = digits.substr(0, kMaxLayoutDigits);
   std::uint64_t value = 0;
   for (const char digit : digits) value = value * 10 + static_cast<unsigned>(digit - '0');
-  return LayoutDigitsTo(out, negative, value, static_cast<int>(digits.size()), exponent, precision,
-                        decimalSeparator);
+  char text[kLayoutScratch];
+  const std::size_t length = LayoutDigitsTo(text, negative, value, static_cast<int>(digits.size()),
+                                            exponent, precision, decimalSeparator);
+  std::memcpy(out, text, length);
+  return length;
 }
 
 std::string LayoutNumber(bool negative, std::string_view digits, std::int64_t exponent,

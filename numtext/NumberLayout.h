@@ -20,9 +20,11 @@ std::size_t LayoutNumberTo(char* out, bool negative, std::string_view digits, st
                            int precision, char decimalSeparator);
 
 // The same layout for digits held as a whole number: `digits` has exactly `count` decimal
-// digits (1..kMaxLayoutDigits), or is 0 for zero. The number formatter hands its
-// rounded digits over this way, without writing them out first.
+// digits (1..kMaxLayoutDigits), or is 0 for zero. The number formatter hands its rounded
+// digits over this way, without writing them out first. `out` must hold kLayoutScratch
+// characters: the text is assembled in place, and what follows it is scratch.
 inline constexpr int kMaxLayoutDigits = 19;
+inline constexpr std::size_t kLayoutScratch = 64;
 std::size_t LayoutDigitsTo(char* out, bool negative, std::uint64_t digits, int count,
                            std::int64_t exponent, int precision, char decimalSeparator);
 
