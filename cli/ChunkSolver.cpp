@@ -1,19 +1,12 @@
 #include "ChunkSolver.h"
 
-#include <array>
 #include <cstring>
 
+#include "LineFields.h"
 #include "MessageTexts.h"
 #include "ReadNumber.h"
 
 namespace zandrix::cli {
-namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-}  // namespace
 
 void ChunkSolver::Solve(const InputChunk& chunk, ChunkResult& result) {
   result.Clear();
@@ -38,22 +31,11 @@ void ChunkSolver::SolveLine(std::string_view line, const Location& where, ChunkR
   if (!line.empty() && line.back() == '\r')
     line.remove_suffix(1);
 
-  std::array<std::string_view, 4> fields;
-  std::size_t count = 0;
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  for (;;) {
-    while (p != end && IsBlank(*p)) ++p;
-    if (p == end)
-      break;
-    if (count == 0 && *p == '#')
-      return;  // a comment line
-    const char* const start = p;
-    while (p != end && !IsBlank(*p)) ++p;
-    if (count < fields.size())
-      fields[count] = std::string_view(start, static_cast<std::size_t>(p - start));
-    ++count;
-  }
+  const LineFields split = SplitFields(line);
+  const std::size_t count = split.count;
+  if (split.comment)
+    return;
+  const auto& fields = split.first;
   if (count == 0)
     return;
   if (count != 3 && count != 4) {

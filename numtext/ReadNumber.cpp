@@ -190,11 +190,11 @@ bool ScanShort(std::string_view text, char separator, bool& negative, std::uint6
                int& exponent) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  negative = false;
-  if (p != end && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
-  }
+  if (p == end)
+    return false;
+  // Signs are taken without a branch: whether a field has one is as good as random.
+  negative = *p == '-';
+  p += (*p == '-') | (*p == '+');
   std::uint64_t digits = 0;
   int count = 0;
   int fractionDigits = 0;
@@ -218,18 +218,16 @@ bool ScanShort(std::string_view text, char separator, bool& negative, std::uint6
     if (*p != 'E' && *p != 'e')
       return false;
     ++p;
-    bool negativeExponent = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-      negativeExponent = *p == '-';
-      ++p;
-    }
+    if (p == end)
+      return false;
+    const bool negativeExponent = *p == '-';
+    p += (*p == '-') | (*p == '+');
     const char* const first = p;
     for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p)
       written = written * 10 + (*p - '0');
     if (p == first || p - first > 3 || p != end)
       return false;
-    if (negativeExponent)
-      written = -written;
+    written = negativeExponent ? -written : written;
   }
   head = digits;
   exponent = written - fractionDigits;
@@ -247,17 +245,19 @@ bool ReadNumber(std::string_view text, char decimalSeparator, long double& value
     // exact products and quotients below, or the scaled product, unless it is undecided.
     // The value stays in a register until it is stored once.
     long double magnitude;
-    if (shortHead == 0) {
-      magnitude = 0;
-    } else if (shortExponent >= 0 && shortExponent <= kExactPowerMax) {
+    if (shortExponent >= 0 && shortExponent <= kExactPowerMax) {
       magnitude = static_cast<long double>(shortHead) * kExactPowers[shortExponent];
     } else if (shortExponent < 0 && shortExponent >= -kExactPowerMax) {
       magnitude = static_cast<long double>(shortHead) / kExactPowers[-shortExponent];
+    } else if (shortHead == 0) {
+      magnitude = 0;
     } else if (ScaleByPowerOfTen(shortHead, shortExponent, magnitude) != Outcome::kValue) {
       magnitude = -1;  // undecided: the full reading below settles it
     }
     if (magnitude >= 0) {
-      value = shortNegative ? -magnitude : magnitude;
+      // Multiplying by -1 is exact and gives -0 for 0, like a negation, without a branch.
+      constexpr long double kSigns[] = {1.0L, -1.0L};
+      value = magnitude * kSigns[shortNegative ? 1 : 0];
       return true;
     }
   }

@@ -1,6 +1,7 @@
 #include "BlockWriter.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "EquationText.h"
 #include "FormatNumber.h"
@@ -26,32 +27,22 @@ std::size_t PutNumber(char* out, long double value, const PrecisionSource& preci
 }  // namespace
 
 const std::string& ClassificationText(RootKind kind) {
+  // A table in the order of RootKind: the kind of one block says nothing about the next, and
+  // a switch on it would be an unpredictable jump.
   static const std::string kNone;
-  switch (kind) {
-    case RootKind::Identity:
-      return SIdentity;
-    case RootKind::FalseEquation:
-      return SFalseEquation;
-    case RootKind::OneRoot:
-      return SOneRoot;
-    case RootKind::TwoComplex:
-      return STwoComplex;
-    case RootKind::TwoIdentical:
-      return STwoIdentical;
-    case RootKind::TwoSeparate:
-      return STwoSeparate;
-    case RootKind::ThreeIdentical:
-      return SThreeIdentical;
-    case RootKind::ThreeSeparate:
-      return SThreeSeparate;
-    case RootKind::OneSeparateTwoIdentical:
-      return SOneSeparateTwoIdentical;
-    case RootKind::OneRealTwoComplex:
-      return SOneRealTwoComplex;
-    case RootKind::None:
-      break;
-  }
-  return kNone;
+  static const std::string* const kTexts[] = {&kNone,
+                                              &SIdentity,
+                                              &SFalseEquation,
+                                              &SOneRoot,
+                                              &STwoComplex,
+                                              &STwoIdentical,
+                                              &STwoSeparate,
+                                              &SThreeIdentical,
+                                              &SThreeSeparate,
+                                              &SOneSeparateTwoIdentical,
+                                              &SOneRealTwoComplex};
+  const auto index = static_cast<std::size_t>(kind);
+  return index < std::size(kTexts) ? *kTexts[index] : kNone;
 }
 
 void WriteSolution(const Coefficients& set, const Solution& solution, Transcript& transcript,
