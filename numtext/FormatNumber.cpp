@@ -253,12 +253,9 @@ std::size_t FormatNumberTo(char* out, long double value, int digits, char decima
       ++x.exponent;
     }
   }
-  // Laid out in scratch room and copied whole: a copy of fixed length needs no branch.
-  char text[kLayoutScratch];
-  const std::size_t length =
-      LayoutDigitsTo(text, bits.negative, kept, precision, x.exponent, precision, decimalSeparator);
-  std::memcpy(out, text, kMaxNumberText);
-  return length;
+  static_assert(kMaxNumberText >= kShortLayoutReach, "room for the layout's whole words");
+  return LayoutDigitsTo(out, bits.negative, kept, precision, x.exponent, precision,
+                        decimalSeparator);
 }
 
 std::string FormatNumber(long double value, int digits) {

@@ -21,10 +21,12 @@ std::size_t LayoutNumberTo(char* out, bool negative, std::string_view digits, st
 
 // The same layout for digits held as a whole number: `digits` has exactly `count` decimal
 // digits (1..kMaxLayoutDigits), or is 0 for zero. The number formatter hands its rounded
-// digits over this way, without writing them out first. `out` must hold kLayoutScratch
-// characters: the text is assembled in place, and what follows it is scratch.
+// digits over this way, without writing them out first. Up to eight digits at a precision
+// of at most eight are laid out in whole words, which may also write a few bytes after the
+// text, up to kShortLayoutReach in all; `out` must hold that many, or the text if longer.
 inline constexpr int kMaxLayoutDigits = 19;
-inline constexpr std::size_t kLayoutScratch = 64;
+inline constexpr std::size_t kShortLayoutReach = 24;
+inline constexpr std::size_t kLayoutScratch = 64;  // the general layout's working room
 std::size_t LayoutDigitsTo(char* out, bool negative, std::uint64_t digits, int count,
                            std::int64_t exponent, int precision, char decimalSeparator);
 
