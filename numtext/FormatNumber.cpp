@@ -109,7 +109,9 @@ bool ExpandFast(std::uint64_t significand, int binaryExponent, Expansion& x) {
   const std::int64_t log2Floor = binaryExponent + 63;
   const int estimate = static_cast<int>((log2Floor * 1292913986) >> 32);
   const int k = 17 - estimate;
-  const detail::Power128 power = detail::PowerOfTen(k);
+  // Values from about 10^-38 to 10^17 take the exact power straight from its table.
+  const detail::Power128 power =
+      k >= 0 && k < detail::kCoarseStep ? detail::kFinePowers.power[k] : detail::PowerOfTen(k);
   const detail::Product192 product = detail::Multiply64x128(significand, power.significand);
   // The product's bit 0 has weight 2^(binaryExponent + power.exponent); the whole part
   // starts `shift` bits up, inside the high word for values near 10^17..10^19.

@@ -148,9 +148,10 @@ void Store8(char* out, std::uint64_t word) {
 // bytes.
 std::size_t LayoutShort(char* out, bool negative, std::uint32_t digits, int count,
                         std::int64_t exponent, int shownPrecision, char decimalSeparator) {
-  const std::uint64_t ascii = EightDigits(digits);
-  // The digits in the lowest `count` bytes, then zero characters.
-  const std::uint64_t alone = ascii >> (8 * (8 - count));
+  // The digits in the lowest `count` bytes, then zero characters. Four digits, the default
+  // precision, take one split less.
+  const std::uint64_t alone = count <= 4 ? FourDigits(digits) >> (8 * (4 - count))
+                                         : EightDigits(digits) >> (8 * (8 - count));
   const std::uint64_t row = alone | ((kZeroChars << (8 * count - 1)) << 1);
   const std::uint64_t x = row ^ kZeroChars;
   const std::uint64_t notZero = (((x & kLow7) + kLow7) | x) & ~kLow7;

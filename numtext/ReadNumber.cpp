@@ -256,7 +256,7 @@ bool ReadNumber(std::string_view text, char decimalSeparator, long double& value
     }
     if (magnitude >= 0) {
       // Multiplying by -1 is exact and gives -0 for 0, like a negation, without a branch.
-      constexpr long double kSigns[] = {1.0L, -1.0L};
+      static constexpr long double kSigns[] = {1.0L, -1.0L};
       value = magnitude * kSigns[shortNegative ? 1 : 0];
       return true;
     }
