@@ -6,23 +6,38 @@
 namespace zandrix::cli {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // An optional sign and decimal digits, nothing else; huge values saturate (they clamp anyway).
 std::optional<long long> ParseInteger(std::string_view text) {
   std::size_t i = 0;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return std::nullopt;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    negative = text[i++] == '-';
+  if (i == text.size())
+    return std::nullopt;
   long long value = 0;
   for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) return std::nullopt;
-    if (value < std::numeric_limits<int>::max()) value = value * 10 + (text[i] - '0');
+    if (!IsDigit(text[i]))
+      return std::nullopt;
+    if (value < std::numeric_limits<int>::max())
+      value = value * 10 + (text[i] - '0');
   }
   return negative ? -value : value;
 }
 
-int ClampDigits(long long digits) { return digits < 2 ? 2 : digits > 18 ? 18 : int(digits); }
+constexpr long long kMaxJobs = 1024;
+
+// Short options whose value may follow without a blank: -p5, -j2, -fFILE, -oFILE.
+bool TakesValue(char letter) {
+  return letter == 'p' || letter == 'j' || letter == 'f' || letter == 'o';
+}
+
+int ClampDigits(long long digits) {
+  return digits < 2 ? 2 : digits > 18 ? 18 : int(digits);
+}
 
 // Splits "--name=value" into its parts; other arguments have no inline value.
 struct Split {
@@ -42,13 +57,18 @@ Split SplitLongOption(std::string_view arg) {
 char FinalDecimalSeparator(const std::vector<std::string_view>& args) {
   char separator = '.';
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--") break;
+    if (args[i] == "--")
+      break;
     const Split split = SplitLongOption(args[i]);
-    if (split.name != "--decimal") continue;
+    if (split.name != "--decimal")
+      continue;
     std::optional<std::string_view> value = split.value;
-    if (!value && i + 1 < args.size()) value = args[++i];
-    if (value == "dot") separator = '.';
-    if (value == "comma") separator = ',';
+    if (!value && i + 1 < args.size())
+      value = args[++i];
+    if (value == "dot")
+      separator = '.';
+    if (value == "comma")
+      separator = ',';
   }
   return separator;
 }
@@ -63,8 +83,8 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    const bool looksLikeOption = arg.size() > 1 && arg[0] == '-' && !IsDigit(arg[1]) &&
-                                 arg[1] != separator;
+    const bool looksLikeOption =
+        arg.size() > 1 && arg[0] == '-' && !IsDigit(arg[1]) && arg[1] != separator;
     if (optionsEnded || !looksLikeOption) {
       options.coefficients.emplace_back(arg);
       continue;
@@ -76,13 +96,15 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
 
     Split split = SplitLongOption(arg);
     std::string name(split.name);
-    if (name.starts_with("-p") && name.size() > 2 && name[1] == 'p') {  // -p5
+    if (name.size() > 2 && name[1] != '-' && TakesValue(name[1])) {  // -p5, -j2, -fFILE
       split.value = arg.substr(2);
-      name = "-p";
+      name = name.substr(0, 2);
     }
     auto takeValue = [&]() -> std::optional<std::string_view> {
-      if (split.value) return split.value;
-      if (i + 1 < args.size()) return args[++i];
+      if (split.value)
+        return split.value;
+      if (i + 1 < args.size())
+        return args[++i];
       return std::nullopt;
     };
 
@@ -122,16 +144,55 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
         result.error = "--language takes 'en' or 'nl'";
         return result;
       }
+    } else if (name == "--format") {
+      const auto value = takeValue();
+      if (value == "text") {
+        options.format = OutputFormat::Text;
+      } else if (value == "jsonl") {
+        options.format = OutputFormat::JsonLines;
+      } else if (value == "csv") {
+        options.format = OutputFormat::Csv;
+      } else {
+        result.error = "--format takes 'text', 'jsonl' or 'csv'";
+        return result;
+      }
+    } else if (name == "-j" || name == "--jobs") {
+      const auto value = takeValue();
+      const auto jobs = value ? ParseInteger(*value) : std::nullopt;
+      if (!jobs || *jobs < 0 || *jobs > kMaxJobs) {
+        result.error =
+            "--jobs takes a whole number from 0 (every core) to " + std::to_string(kMaxJobs);
+        return result;
+      }
+      options.jobs = static_cast<int>(*jobs);
+    } else if (name == "-f" || name == "--file") {
+      const auto value = takeValue();
+      if (!value || value->empty()) {
+        result.error = "option '" + name + "' needs a file name ('-' for standard input)";
+        return result;
+      }
+      options.inputFiles.emplace_back(*value);
+    } else if (name == "-o" || name == "--output") {
+      const auto value = takeValue();
+      if (!value || value->empty()) {
+        result.error = "option '" + name + "' needs a file name";
+        return result;
+      }
+      options.outputFile = *value == "-" ? "" : std::string(*value);
     } else {
       result.error = "unknown option '" + std::string(arg) + "'";
       return result;
     }
   }
 
-  if (!options.showHelp && !options.showVersion && !options.coefficients.empty() &&
-      options.coefficients.size() != 3 && options.coefficients.size() != 4) {
-    result.error = "expected 3 or 4 coefficients, found " +
-                   std::to_string(options.coefficients.size());
+  if (options.showHelp || options.showVersion)
+    return result;
+  if (!options.coefficients.empty() && !options.inputFiles.empty()) {
+    result.error = "coefficients and --file cannot be combined";
+  } else if (!options.coefficients.empty() && options.coefficients.size() != 3 &&
+             options.coefficients.size() != 4) {
+    result.error =
+        "expected 3 or 4 coefficients, found " + std::to_string(options.coefficients.size());
   }
   return result;
 }
@@ -139,19 +200,27 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
 std::string UsageText() {
   return "Usage: zandrix-solve [OPTIONS] [--] [A B C | A B C D]\n"
          "Solve a x^2 + b x + c = 0 (three coefficients) or a x^3 + b x^2 + c x + d = 0 (four).\n"
-         "An empty coefficient counts as 0. Without coefficients, equations are read from\n"
-         "standard input, one a line, fields separated by spaces or tabs; empty lines and lines\n"
-         "starting with '#' are skipped.\n"
+         "An empty coefficient counts as 0. Without coefficients, equations are read from the\n"
+         "files given with --file, or from standard input, one a line, fields separated by\n"
+         "spaces or tabs; empty lines and lines starting with '#' are skipped.\n"
          "\n"
          "Options:\n"
          "  -p, --precision N     significant digits, 2 to 18 (default 4)\n"
          "      --decimal dot|comma  decimal separator of input and output (default dot)\n"
          "      --language en|nl  language of the result texts (default en)\n"
+         "      --format text|jsonl|csv  the transcript (default), one JSON object a line, or\n"
+         "                        CSV with a header row (';' between fields with --decimal comma)\n"
+         "  -f, --file FILE       read equations from FILE ('-' standard input); repeatable\n"
+         "  -o, --output FILE     write to FILE, replacing it only when the run completes\n"
+         "  -j, --jobs N          solve on N threads, 0 for every core (default 1); the output\n"
+         "                        is the same, in input order\n"
          "  -h, --help            show this text and exit\n"
          "      --version         show the version and exit\n"
          "\n"
-         "A coefficient may start with '-'; '--' ends the options.\n"
-         "Exit status: 0 all equations solved, 1 at least one failed, 2 usage error.\n";
+         "A coefficient may start with '-'; '--' ends the options. A line may hold up to\n"
+         "16 MiB; a longer one is reported and skipped.\n"
+         "Exit status: 0 all equations solved, 1 at least one failed or the output could not\n"
+         "be written, 2 usage error or unreadable input file.\n";
 }
 
 }  // namespace zandrix::cli

@@ -6,13 +6,19 @@
 
 namespace zandrix::cli {
 
+enum class OutputFormat { Text, JsonLines, Csv };
+
 struct Options {
-  int precision = 4;       // already clamped into 2..18
-  int decimalPoint = 0;    // 0 dot, 1 comma, as the window's "Decimal point" group
-  int language = 0;        // 0 English, 1 Dutch
+  int precision = 4;     // already clamped into 2..18
+  int decimalPoint = 0;  // 0 dot, 1 comma, as the window's "Decimal point" group
+  int language = 0;      // 0 English, 1 Dutch
+  OutputFormat format = OutputFormat::Text;
+  int jobs = 1;  // 0: one worker per available core
   bool showHelp = false;
   bool showVersion = false;
-  std::vector<std::string> coefficients;  // empty: read equations from standard input
+  std::vector<std::string> coefficients;  // empty: read equations from the input files
+  std::vector<std::string> inputFiles;    // "-" is standard input; none given: standard input
+  std::string outputFile;                 // empty: standard output
 };
 
 struct ParseResult {

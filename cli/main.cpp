@@ -1,15 +1,22 @@
-// zandrix-solve: solves equations from the command line or standard input and writes the same
-// blocks the window appends to its output pane.
-#include <array>
+// zandrix-solve: solves equations from the command line, files or standard input and writes
+// the blocks the window appends to its output pane, or the same results as JSON lines or CSV.
+#include <sched.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
-#include "EquationRunner.h"
-#include "FdOutput.h"
-#include "LineReader.h"
+#include "ArgumentFields.h"
+#include "BatchRunner.h"
+#include "EquationOutput.h"
+#include "FdIo.h"
+#include "InputFiles.h"
 #include "MessageTexts.h"
 #include "Options.h"
+#include "ReplacingFile.h"
 #include "Separators.h"
 #include "Version.h"
 
@@ -20,117 +27,130 @@ using namespace zandrix::cli;
 
 constexpr std::string_view kProgram = "zandrix-solve";
 
-// Diagnostics follow everything already written to standard output, so that a terminal or a
-// merged log shows them next to the block they concern.
-void Report(FdOutput& out, std::string_view prefix, std::string_view message) {
-  out.Flush();
+void Complain(std::string_view message) {
   std::string text;
-  text.reserve(prefix.size() + message.size() + 1);
-  text.append(prefix).append(message).push_back('\n');
+  text.append(kProgram).append(": ").append(message).push_back('\n');
   WriteAll(2, text);
 }
 
-std::string FaultText(Fault fault) {
-  return std::string(FaultMessage(fault)) + ".";
+// --help and --version write to standard output alone; a full disk or a closed pipe is
+// still worth saying, or the exit status would be a riddle.
+int WriteInformation(std::string_view text) {
+  if (WriteAll(1, text))
+    return 0;
+  Complain(std::string("error writing standard output: ") + std::strerror(errno));
+  return 1;
 }
 
-// Reports a failed request; returns whether it was solved.
-bool Conclude(const RunResult& result, FdOutput& out, std::string_view prefix) {
-  switch (result.outcome) {
-    case Outcome::Solved:
-      return true;
-    case Outcome::InputError:
-      Report(out, prefix, SInputError);
+int AvailableCores() {
+  cpu_set_t set;
+  if (::sched_getaffinity(0, sizeof set, &set) == 0)
+    return CPU_COUNT(&set);
+  const unsigned count = std::thread::hardware_concurrency();
+  return count > 0 ? static_cast<int>(count) : 1;
+}
+
+// Progress goes to a terminal that shows nothing else meanwhile: never into a pipe or a file,
+// never over output written to the same terminal, never while someone types the input.
+bool ShowsProgress(const std::vector<InputFile>& inputs, int outFd) {
+  if (!::isatty(2) || ::isatty(outFd))
+    return false;
+  for (const InputFile& input : inputs) {
+    if (::isatty(input.fd))
       return false;
-    case Outcome::Fault:
-      Report(out, prefix, FaultText(result.fault));
-      return false;
   }
-  return false;
+  return !inputs.empty();
 }
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-bool SolveStream(FdOutput& out, const PrecisionSource& precision) {
-  LineReader reader(0);
-  std::string_view line;
-  std::array<std::string_view, 4> fields;
-  std::string prefix;
-  bool allSolved = true;
-  for (long long number = 1; reader.Next(line); ++number) {
-    // Tolerate files saved with CR LF line ends.
-    if (!line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
-
-    std::size_t count = 0;
-    std::size_t i = 0;
-    while (i < line.size()) {
-      while (i < line.size() && IsBlank(line[i])) ++i;
-      if (i == line.size())
-        break;
-      if (count == 0 && line[i] == '#')
-        break;  // a comment line
-      const std::size_t start = i;
-      while (i < line.size() && !IsBlank(line[i])) ++i;
-      if (count < fields.size())
-        fields[count] = line.substr(start, i - start);
-      ++count;
-    }
-    if (count == 0)
-      continue;
-
-    prefix = "line " + std::to_string(number) + ": ";
-    if (count != 3 && count != 4) {
-      Report(out, prefix, "expected 3 or 4 coefficients, found " + std::to_string(count));
-      allSolved = false;
-      continue;
-    }
-    allSolved &=
-        Conclude(SolveFields(std::span(fields.data(), count), out, precision), out, prefix);
+long long TotalSize(const std::vector<InputFile>& inputs) {
+  long long total = 0;
+  for (const InputFile& input : inputs) {
+    if (input.size < 0)
+      return -1;
+    total += input.size;
   }
-  if (reader.Failed()) {
-    Report(out, std::string(kProgram) + ": ", "error reading standard input");
-    allSolved = false;
-  }
-  return allSolved;
+  return total;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + 1, argv + argc);
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParseResult parsed = ParseArguments(args);
-  FdOutput out(1);
   if (!parsed.error.empty()) {
-    Report(out, std::string(kProgram) + ": ",
-           parsed.error + "\nTry 'zandrix-solve --help' for more information.");
+    Complain(parsed.error + "\nTry 'zandrix-solve --help' for more information.");
     return 2;
   }
   const Options& options = parsed.options;
-  if (options.showHelp) {
-    return WriteAll(1, UsageText()) ? 0 : 1;
-  }
+  if (options.showHelp)
+    return WriteInformation(UsageText());
   if (options.showVersion) {
-    out.AppendLine(std::string(kProgram) + " " + std::string(kVersion));
-    return out.Flush() ? 0 : 1;
+    return WriteInformation(std::string(kProgram) + " " + kVersion + "\n");
   }
 
   SetDecimalPoint(options.decimalPoint);
   Language = static_cast<std::uint8_t>(options.language);
   SetMessageLanguage(Language);
   const FixedPrecision precision(options.precision);
+  const SolveSettings settings{options.format, &precision, options.decimalPoint == 1 ? ';' : ','};
 
-  bool allSolved;
-  if (options.coefficients.empty()) {
-    allSolved = SolveStream(out, precision);
-  } else {
-    std::vector<std::string_view> fields(options.coefficients.begin(), options.coefficients.end());
-    allSolved = Conclude(SolveFields(fields, out, precision), out, "");
+  // Inputs first: a file that cannot be read stops the run before anything is written.
+  std::vector<InputFile> inputs;
+  std::string error;
+  if (options.coefficients.empty() && !OpenInputs(options.inputFiles, inputs, error)) {
+    Complain(error);
+    return 2;
   }
-  if (!out.Flush()) {
-    WriteAll(2, "zandrix-solve: error writing standard output\n");
+  ReplacingFile outputFile;
+  int outFd = 1;
+  const std::string outputName =
+      options.outputFile.empty() ? "standard output" : "'" + options.outputFile + "'";
+  if (!options.outputFile.empty()) {
+    if (!outputFile.Open(options.outputFile, error)) {
+      Complain(error);
+      return 2;
+    }
+    outFd = outputFile.fd();
+  }
+
+  Progress progress(ShowsProgress(inputs, outFd), TotalSize(inputs));
+  ResultWriter writer(outFd, progress);
+  EquationOutput output(settings.format, precision, settings.csvDelimiter);
+  std::string preamble;
+  output.AppendPreamble(preamble);
+  writer.Write(preamble);
+
+  bool allSolved = true;
+  if (!options.coefficients.empty()) {
+    ChunkResult result;
+    Coefficients set;
+    const Location commandLine{};
+    if (ReadArgumentFields(options.coefficients, set)) {
+      output.Solve(set, static_cast<int>(options.coefficients.size()), commandLine, result);
+    } else {
+      output.Refuse(SInputError, commandLine, result);
+    }
+    writer.Write(result);
+    allSolved = result.allSolved;
+  } else {
+    const int jobs = options.jobs == 0 ? AvailableCores() : options.jobs;
+    const BatchOutcome outcome = RunBatch(inputs, settings, jobs, writer, progress);
+    progress.Erase();
+    if (outcome.failedInput >= 0) {
+      Complain(ReadErrorMessage(inputs[static_cast<std::size_t>(outcome.failedInput)],
+                                outcome.readError));
+      return 2;
+    }
+    allSolved = outcome.allSolved;
+  }
+  CloseInputs(inputs);
+
+  if (writer.error() != 0) {
+    Complain("error writing " + outputName + ": " + std::strerror(writer.error()));
+    return 1;
+  }
+  if (!options.outputFile.empty() && !outputFile.Commit(error)) {
+    Complain(error);
     return 1;
   }
   return allSolved ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "FormatNumber.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -95,49 +96,58 @@ Expansion ExpandLibrary(long double magnitude) {
 }
 
 // The 18-digit expansion of significand x 2^binaryExponent. The scaled value
-// significand x 10^k x 2^binaryExponent, which should lie in [10^17, 10^18), is formed
-// from a 128-bit power of ten; its relative error below 2^-126 is under 2^-66 absolute at
-// this size, so rounding to the nearest whole number is certain unless the fraction lies
-// within a few units of 2^-64 of one half. Those cases, and any scale that misses the
-// expected range twice, go to the exact library conversion.
+// significand x 10^k x 2^binaryExponent, which lies in [10^17, 10^19), is formed from a
+// 128-bit power of ten; its relative error below 2^-126 is a few units of 2^-64 at most at
+// this size, so rounding to 18 digits is certain unless the part dropped lies within a few
+// such units of one half. Those cases, and a scale outside the expected range, go to the
+// exact library conversion.
 bool ExpandFast(std::uint64_t significand, int binaryExponent, Expansion& x) {
   // floor(log10(2) x (binaryExponent + 63)) via log10(2) x 2^32 = 1292913986.1: the
-  // decimal exponent of the value is this or one more.
+  // decimal exponent of the value is this or one more, so the scaled value has 18 or 19
+  // digits. A 19th is dropped below rather than the product formed again: a second product
+  // and the branch that chose it cost more than a division by ten.
   const std::int64_t log2Floor = binaryExponent + 63;
   const int estimate = static_cast<int>((log2Floor * 1292913986) >> 32);
-  int k = 17 - estimate;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const detail::Power128 power = detail::PowerOfTen(k);
-    const detail::Product192 product = detail::Multiply64x128(significand, power.significand);
-    // The product's bit 0 has weight 2^(binaryExponent + power.exponent); the whole part
-    // starts `shift` bits up, inside the high word for values near 10^17..10^18.
-    const int shift = -(binaryExponent + power.exponent);
-    if (shift <= 128 || shift >= 192)
-      return false;
-    const int inHigh = shift - 128;
-    const std::uint64_t whole = product.high >> inHigh;
-    const std::uint64_t fraction = (product.high << (64 - inHigh)) | (product.middle >> inHigh);
-    if (whole >= kTenTo18) {
-      --k;
-      continue;
-    }
-    if (whole < kTenTo17) {
-      ++k;
-      continue;
-    }
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    constexpr std::uint64_t kMargin = 16;
-    if (fraction > kHalf - kMargin && fraction < kHalf + kMargin)
-      return false;
-    x.digits = whole + (fraction > kHalf ? 1 : 0);
-    x.exponent = 18 - k;
-    if (x.digits == kTenTo18) {
-      x.digits = kTenTo17;
-      ++x.exponent;
-    }
-    return true;
+  const int k = 17 - estimate;
+  // Values from about 10^-38 to 10^17 take the exact power straight from its table.
+  const detail::Power128 power =
+      k >= 0 && k < detail::kCoarseStep ? detail::kFinePowers.power[k] : detail::PowerOfTen(k);
+  const detail::Product192 product = detail::Multiply64x128(significand, power.significand);
+  // The product's bit 0 has weight 2^(binaryExponent + power.exponent); the whole part
+  // starts `shift` bits up, inside the high word for values near 10^17..10^19.
+  const int shift = -(binaryExponent + power.exponent);
+  if (shift <= 128 || shift >= 192)
+    return false;
+  const int inHigh = shift - 128;
+  const std::uint64_t whole = product.high >> inHigh;
+  const std::uint64_t fraction = (product.high << (64 - inHigh)) | (product.middle >> inHigh);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  constexpr std::uint64_t kMargin = 16;
+  constexpr std::uint64_t kTenTo19 = 10000000000000000000u;
+  if (whole < kTenTo17 || whole >= kTenTo19)
+    return false;
+  // With 19 digits, the last is dropped and rounds with the fraction after it: a 5 with a
+  // fraction near zero, or a 4 with one near one, is too close to the tie to tell. Both
+  // ways are worked out and one is chosen without a branch, since which one applies is as
+  // good as random.
+  const bool nineteen = whole >= kTenTo18;
+  const std::uint64_t tenth = whole / 10;
+  const auto dropped = static_cast<unsigned>(whole - tenth * 10);
+  const bool nearTie = nineteen ? (dropped == 5 && fraction < kMargin) ||
+                                      (dropped == 4 && fraction > ~std::uint64_t{0} - kMargin)
+                                : fraction > kHalf - kMargin && fraction < kHalf + kMargin;
+  if (nearTie)
+    return false;
+  const std::uint64_t roundUp = nineteen ? dropped >= 5 : fraction > kHalf;
+  std::uint64_t digits = (nineteen ? tenth : whole) + roundUp;
+  int exponent = 18 - k + (nineteen ? 1 : 0);
+  if (digits == kTenTo18) {
+    digits = kTenTo17;
+    ++exponent;
   }
-  return false;
+  x.digits = digits;
+  x.exponent = exponent;
+  return true;
 }
 
 // `significand` has its integer bit set and 1 <= biasedExponent <= 0x7FFE.
@@ -177,12 +187,13 @@ std::uint64_t CutDigits(std::uint64_t digits) {
   return head + (digits - head * kDivisor >= kDivisor / 2 ? 1 : 0);
 }
 
-template <int... P>
-std::uint64_t CutDigitsTo(int precision, std::uint64_t digits, std::integer_sequence<int, P...>) {
-  std::uint64_t result = digits;
-  ((precision == P ? (result = CutDigits<P>(digits), true) : false) || ...);
-  return result;
+// One cutter a precision, so each divides by a constant; indexed by the precision (2..17).
+using Cutter = std::uint64_t (*)(std::uint64_t);
+template <std::size_t... P>
+constexpr std::array<Cutter, sizeof...(P)> MakeCutters(std::index_sequence<P...>) {
+  return {&CutDigits<static_cast<int>(P)>...};
 }
+constexpr auto kCutters = MakeCutters(std::make_index_sequence<18>{});
 
 std::size_t WriteWord(char* out, const char* word) {
   const std::size_t length = std::strlen(word);
@@ -238,25 +249,15 @@ std::size_t FormatNumberTo(char* out, long double value, int digits, char decima
   Expansion x = Expand(bits.significand, biasedExponent);
   std::uint64_t kept = x.digits;
   if (precision < 18) {
-    kept = CutDigitsTo(precision, x.digits, std::make_integer_sequence<int, 18>{});
+    kept = kCutters[static_cast<std::size_t>(precision)](x.digits);
     if (kept == kPowersOfTen[precision]) {  // all nines carried over
       kept = kPowersOfTen[precision - 1];
       ++x.exponent;
     }
   }
-  int n = precision;
-  while (kept % 10000u == 0) {
-    kept /= 10000u;
-    n -= 4;
-  }
-  while (kept % 10u == 0) {
-    kept /= 10u;
-    --n;
-  }
-  char shown[18];
-  WriteWholeNumber(shown, kept, n);
-  return LayoutNumberTo(out, bits.negative, std::string_view(shown, static_cast<std::size_t>(n)),
-                        x.exponent, precision, decimalSeparator);
+  static_assert(kMaxNumberText >= kShortLayoutReach, "room for the layout's whole words");
+  return LayoutDigitsTo(out, bits.negative, kept, precision, x.exponent, precision,
+                        decimalSeparator);
 }
 
 std::string FormatNumber(long double value, int digits) {

@@ -244,6 +244,8 @@ inline void Multiply128(UInt128 a, UInt128 b, UInt128& high, UInt128& low) {
 // half a unit in 2^128 and the truncated product by less than one, so the result is
 // within 2^-126 of 10^k relative.
 inline Power128 PowerOfTen(int k) {
+  if (k >= 0 && k < kCoarseStep)
+    return kFinePowers.power[k];  // the common case of formatting: exact, no product
   const int h = k >= 0 ? k / kCoarseStep : -((-k + kCoarseStep - 1) / kCoarseStep);
   const int l = k - h * kCoarseStep;
   const Power128& fine = kFinePowers.power[l];

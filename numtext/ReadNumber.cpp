@@ -182,9 +182,86 @@ bool ReadExactly(std::string_view text, const Pieces& pieces, std::int64_t point
   return ec == std::errc() && ptr == digits.data() + digits.size();
 }
 
+// The usual field, read in one pass: an optional sign, 1 to 19 digits with at most one
+// separator among them, and an optional exponent of 1 to 3 digits; no blanks. Such a text
+// is accepted by Scan, and head x 10^exponent is what Scan and TakeDigits make of it, so
+// the value comes out the same. Any other text returns false and goes the full way.
+bool ScanShort(std::string_view text, char separator, bool& negative, std::uint64_t& head,
+               int& exponent) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (p == end)
+    return false;
+  // Signs are taken without a branch: whether a field has one is as good as random.
+  negative = *p == '-';
+  p += (*p == '-') | (*p == '+');
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fractionDigits = 0;
+  bool separatorSeen = false;
+  for (; p != end; ++p) {
+    const auto digit = static_cast<unsigned>(*p - '0');
+    if (digit < 10) {
+      digits = digits * 10 + digit;
+      ++count;
+      fractionDigits += separatorSeen ? 1 : 0;
+    } else if (*p == separator && !separatorSeen) {
+      separatorSeen = true;
+    } else {
+      break;
+    }
+  }
+  if (count == 0 || count > kHeadLimit)
+    return false;
+  int written = 0;
+  if (p != end) {
+    if (*p != 'E' && *p != 'e')
+      return false;
+    ++p;
+    if (p == end)
+      return false;
+    const bool negativeExponent = *p == '-';
+    p += (*p == '-') | (*p == '+');
+    const char* const first = p;
+    for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p)
+      written = written * 10 + (*p - '0');
+    if (p == first || p - first > 3 || p != end)
+      return false;
+    written = negativeExponent ? -written : written;
+  }
+  head = digits;
+  exponent = written - fractionDigits;
+  return true;
+}
+
 }  // namespace
 
 bool ReadNumber(std::string_view text, char decimalSeparator, long double& value) {
+  bool shortNegative = false;
+  std::uint64_t shortHead = 0;
+  int shortExponent = 0;
+  if (ScanShort(text, decimalSeparator, shortNegative, shortHead, shortExponent)) {
+    // A head below 10^19 and |exponent| below 1100 lie far inside the normal range: the
+    // exact products and quotients below, or the scaled product, unless it is undecided.
+    // The value stays in a register until it is stored once.
+    long double magnitude;
+    if (shortExponent >= 0 && shortExponent <= kExactPowerMax) {
+      magnitude = static_cast<long double>(shortHead) * kExactPowers[shortExponent];
+    } else if (shortExponent < 0 && shortExponent >= -kExactPowerMax) {
+      magnitude = static_cast<long double>(shortHead) / kExactPowers[-shortExponent];
+    } else if (shortHead == 0) {
+      magnitude = 0;
+    } else if (ScaleByPowerOfTen(shortHead, shortExponent, magnitude) != Outcome::kValue) {
+      magnitude = -1;  // undecided: the full reading below settles it
+    }
+    if (magnitude >= 0) {
+      // Multiplying by -1 is exact and gives -0 for 0, like a negation, without a branch.
+      static constexpr long double kSigns[] = {1.0L, -1.0L};
+      value = magnitude * kSigns[shortNegative ? 1 : 0];
+      return true;
+    }
+  }
+
   Pieces pieces;
   if (!Scan(text, decimalSeparator, pieces))
     return false;

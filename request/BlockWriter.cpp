@@ -1,6 +1,7 @@
 #include "BlockWriter.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "EquationText.h"
 #include "FormatNumber.h"
@@ -26,53 +27,58 @@ std::size_t PutNumber(char* out, long double value, const PrecisionSource& preci
 }  // namespace
 
 const std::string& ClassificationText(RootKind kind) {
+  // A table in the order of RootKind: the kind of one block says nothing about the next, and
+  // a switch on it would be an unpredictable jump.
   static const std::string kNone;
-  switch (kind) {
-    case RootKind::Identity:
-      return SIdentity;
-    case RootKind::FalseEquation:
-      return SFalseEquation;
-    case RootKind::OneRoot:
-      return SOneRoot;
-    case RootKind::TwoComplex:
-      return STwoComplex;
-    case RootKind::TwoIdentical:
-      return STwoIdentical;
-    case RootKind::TwoSeparate:
-      return STwoSeparate;
-    case RootKind::ThreeIdentical:
-      return SThreeIdentical;
-    case RootKind::ThreeSeparate:
-      return SThreeSeparate;
-    case RootKind::OneSeparateTwoIdentical:
-      return SOneSeparateTwoIdentical;
-    case RootKind::OneRealTwoComplex:
-      return SOneRealTwoComplex;
-    case RootKind::None:
-      break;
-  }
-  return kNone;
+  static const std::string* const kTexts[] = {&kNone,
+                                              &SIdentity,
+                                              &SFalseEquation,
+                                              &SOneRoot,
+                                              &STwoComplex,
+                                              &STwoIdentical,
+                                              &STwoSeparate,
+                                              &SThreeIdentical,
+                                              &SThreeSeparate,
+                                              &SOneSeparateTwoIdentical,
+                                              &SOneRealTwoComplex};
+  const auto index = static_cast<std::size_t>(kind);
+  return index < std::size(kTexts) ? *kTexts[index] : kNone;
 }
 
 void WriteSolution(const Coefficients& set, const Solution& solution, Transcript& transcript,
                    const PrecisionSource& precision) {
-  transcript.AppendLine(EquationText(solution.degree, set, precision.Precision()));
-  if (solution.kind != RootKind::None)
-    transcript.AppendLine(ClassificationText(solution.kind));
+  const std::string& sentence = ClassificationText(solution.kind);
+  // The whole block is built in one buffer and handed over at once; a sentence longer than
+  // any of the language table's would not fit, and goes line by line instead.
+  constexpr std::size_t kMaxSentence = 256;
+  char block[kMaxEquationText + kMaxSentence + 3 * kLineCapacity + 6];
+  char* p = block;
+  p += EquationTextTo(p, solution.degree, set, precision.Precision());
+  *p++ = '\n';
+  if (solution.kind != RootKind::None) {
+    if (sentence.size() > kMaxSentence) {
+      transcript.AppendLines(std::string_view(block, static_cast<std::size_t>(p - block)));
+      transcript.AppendLine(sentence);
+      p = block;
+    } else {
+      p += Put(p, sentence);
+      *p++ = '\n';
+    }
+  }
   for (int i = 0; i < solution.rootCount; ++i) {
     const RootLine& root = solution.roots[static_cast<std::size_t>(i)];
-    char line[kLineCapacity];
-    std::size_t n = Put(line, root.prefix);
-    n += PutNumber(line + n, root.value, precision);
+    p += Put(p, root.prefix);
+    p += PutNumber(p, root.value, precision);
     if (root.pair) {
-      n += Put(line + n, kPairInfix);
-      n += PutNumber(line + n, root.imaginary, precision);
+      p += Put(p, kPairInfix);
+      p += PutNumber(p, root.imaginary, precision);
     }
-    transcript.AppendLine(std::string_view(line, n));
+    *p++ = '\n';
   }
   // A faulted block stays open: the next block follows without a separating empty line.
   if (solution.fault == Fault::None)
-    transcript.AppendLine("");
+    *p++ = '\n';
+  transcript.AppendLines(std::string_view(block, static_cast<std::size_t>(p - block)));
 }
 
 }  // namespace zandrix

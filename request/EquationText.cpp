@@ -1,6 +1,7 @@
 #include "EquationText.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "FormatNumber.h"
 #include "Separators.h"
@@ -8,55 +9,63 @@
 namespace zandrix {
 namespace {
 
-// TermText appended in place, so a line is built without a string per number.
-void AppendTermText(std::string& line, long double coefficient, int power, int digits,
-                    char separator) {
+// The number part of a term written in place, so a line is built without a string per number.
+char* PutTermText(char* out, long double coefficient, int power, int digits, char separator) {
   if (coefficient == 1.0L && power >= 1)
-    return;
-  char number[kMaxNumberText];
-  line.append(number, FormatNumberTo(number, coefficient, digits, separator));
-  line.push_back(' ');
+    return out;
+  out += FormatNumberTo(out, coefficient, digits, separator);
+  *out++ = ' ';
+  return out;
+}
+
+char* Put(char* out, const char* text, std::size_t length) {
+  std::memcpy(out, text, length);
+  return out + length;
 }
 
 }  // namespace
 
 std::string TermText(long double coefficient, int power, int digits) {
-  std::string text;
-  AppendTermText(text, coefficient, power, digits, DecimalSeparator());
-  return text;
+  char text[kMaxNumberText + 1];
+  const char* end = PutTermText(text, coefficient, power, digits, DecimalSeparator());
+  return std::string(text, static_cast<std::size_t>(end - text));
 }
 
-std::string EquationText(int degree, const Coefficients& set, int digits) {
+std::size_t EquationTextTo(char* out, int degree, const Coefficients& set, int digits) {
   const char separator = DecimalSeparator();
-  std::string line;
-  line.reserve(4 * (kMaxNumberText + 8) + 8);
+  char* p = out;
   // The set holds powers 0..3; a larger degree reads no further.
   const int highest = degree < 3 ? degree : 3;
   for (int power = highest; power >= 0; --power) {
     const long double c = set[power];
     if (c == 0.0L)
       continue;
-    if (line.empty()) {
-      AppendTermText(line, c, power, digits, separator);
+    if (p == out) {
+      p = PutTermText(p, c, power, digits, separator);
     } else {
       // A not-a-number coefficient compares neither way; it still gets an operator so
       // the line stays readable.
-      line += c < 0.0L ? "- " : "+ ";
-      AppendTermText(line, std::fabs(c), power, digits, separator);
+      p = Put(p, c < 0.0L ? "- " : "+ ", 2);
+      p = PutTermText(p, std::fabs(c), power, digits, separator);
     }
     if (power >= 1) {
-      line.push_back('x');
+      *p++ = 'x';
       if (power >= 2) {
-        line.push_back('^');
-        line.push_back(static_cast<char>('0' + power));
+        *p++ = '^';
+        *p++ = static_cast<char>('0' + power);
       }
-      line.push_back(' ');
+      *p++ = ' ';
     }
   }
-  if (line.empty())
-    line = "0 ";
-  line += "= 0";
-  return line;
+  if (p == out)
+    p = Put(p, "0 ", 2);
+  p = Put(p, "= 0", 3);
+  return static_cast<std::size_t>(p - out);
+}
+
+std::string EquationText(int degree, const Coefficients& set, int digits) {
+  char line[kMaxEquationText];
+  return std::string(line, EquationTextTo(line, degree, set, digits));
 }
 
 }  // namespace zandrix

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "Coefficients.h"
+#include "FormatNumber.h"
 
 namespace zandrix {
 
@@ -13,5 +15,11 @@ std::string TermText(long double coefficient, int power, int digits);
 // The line that restates an equation of the given degree (2 or 3), e.g. "x^2 - 3 x + 2 = 0",
 // formatted with `digits` significant digits and the process-wide decimal separator.
 std::string EquationText(int degree, const Coefficients& set, int digits);
+
+// The longest equation line: four terms of operator, number, blank and "x^3 ", then "= 0".
+inline constexpr std::size_t kMaxEquationText = 4 * (2 + kMaxNumberText + 1 + 4) + 3;
+
+// The same line written to `out`, which holds kMaxEquationText characters; returns its length.
+std::size_t EquationTextTo(char* out, int degree, const Coefficients& set, int digits);
 
 }  // namespace zandrix

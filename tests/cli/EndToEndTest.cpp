@@ -1,93 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "SolverProcess.h"
 
 namespace {
 
-struct SolverRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-// Starts the companion with the given arguments and standard input, and collects both output
-// streams until it exits.
-SolverRun RunSolver(const std::vector<std::string>& args, const std::string& input = "") {
-  int in[2], out[2], err[2];
-  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) ADD_FAILURE() << "pipe failed";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
-    posix_spawn_file_actions_addclose(&actions, fd);
-
-  std::vector<char*> argv{const_cast<char*>(ZANDRIX_SOLVE_PATH)};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, ZANDRIX_SOLVE_PATH, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  SolverRun run;
-  if (spawned != 0) {
-    ADD_FAILURE() << "could not start " << ZANDRIX_SOLVE_PATH;
-    return run;
-  }
-
-  // Feed and drain together so that a large input cannot dead-lock on full pipes.
-  std::size_t fed = 0;
-  fcntl(in[1], F_SETFL, O_NONBLOCK);
-  if (input.empty()) close(in[1]);
-  bool inputOpen = !input.empty();
-  bool outOpen = true, errOpen = true;
-  while (outOpen || errOpen) {
-    std::vector<pollfd> fds;
-    if (inputOpen) fds.push_back({in[1], POLLOUT, 0});
-    if (outOpen) fds.push_back({out[0], POLLIN, 0});
-    if (errOpen) fds.push_back({err[0], POLLIN, 0});
-    poll(fds.data(), fds.size(), -1);
-    for (const pollfd& p : fds) {
-      if (p.revents == 0) continue;
-      if (p.fd == in[1]) {
-        const ssize_t n = write(in[1], input.data() + fed, input.size() - fed);
-        if (n > 0) fed += static_cast<std::size_t>(n);
-        if (n < 0 || fed == input.size()) {
-          close(in[1]);
-          inputOpen = false;
-        }
-        continue;
-      }
-      std::array<char, 65536> buffer;
-      const ssize_t n = read(p.fd, buffer.data(), buffer.size());
-      std::string& target = p.fd == out[0] ? run.out : run.err;
-      if (n > 0) {
-        target.append(buffer.data(), static_cast<std::size_t>(n));
-      } else {
-        close(p.fd);
-        (p.fd == out[0] ? outOpen : errOpen) = false;
-      }
-    }
-  }
-  if (inputOpen) close(in[1]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using solver_process::RunSolver;
+using SolverRun = solver_process::Run;
 
 struct EndToEndCase {
   const char* name;
@@ -100,26 +21,60 @@ struct EndToEndCase {
 
 TEST(ZandrixSolve, WritesTheWindowsBlocksAndReportsFailures) {
   const EndToEndCase cases[] = {
-      {"quadratic from arguments", {"1", "-3", "2"}, "",
-       "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n", "", 0},
-      {"cubic from arguments", {"1", "-6", "11", "-6"}, "",
-       "x^3 - 6 x^2 + 11 x - 6 = 0\nThree separate real roots:\nx1 = 1\nx2 = 3\nx3 = 2\n\n", "", 0},
-      {"negative coefficients and empty fields", {"", "-2", "4"}, "",
-       "-2 x + 4 = 0\nOne single root:\nx = 2\n\n", "", 0},
-      {"all empty is the identity", {"", "", ""}, "", "0 = 0\nIdentity : holds for any x\n\n", "",
+      {"quadratic from arguments",
+       {"1", "-3", "2"},
+       "",
+       "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n",
+       "",
        0},
-      {"Dutch, comma and precision", {"--language", "nl", "--decimal", "comma", "-p", "6", "1", "0",
-       "-2"}, "", "x^2 - 2 = 0\nTwee verschillende reele wortels\nx1 = -1,41421\nx2 = 1,41421\n\n",
-       "", 0},
-      {"input error writes nothing to standard output", {"1", "abc", "2"}, "", "",
-       "Incorrect: input must be numeric\n", 1},
-      {"input error in Dutch", {"--language", "nl", "1", "1.5", "2", "--decimal", "comma"}, "", "",
-       "Fout: invoer moet een getal zijn\n", 1},
-      {"overflow keeps the equation line", {"1", "1E4000", "0"}, "", "x^2 + 1E4000 x = 0\n",
-       "Floating point overflow.\n", 1},
-      {"invalid operation keeps the lines before it", {"1E4000", "1E-2000", "0"}, "",
+      {"cubic from arguments",
+       {"1", "-6", "11", "-6"},
+       "",
+       "x^3 - 6 x^2 + 11 x - 6 = 0\nThree separate real roots:\nx1 = 1\nx2 = 3\nx3 = 2\n\n",
+       "",
+       0},
+      {"negative coefficients and empty fields",
+       {"", "-2", "4"},
+       "",
+       "-2 x + 4 = 0\nOne single root:\nx = 2\n\n",
+       "",
+       0},
+      {"all empty is the identity",
+       {"", "", ""},
+       "",
+       "0 = 0\nIdentity : holds for any x\n\n",
+       "",
+       0},
+      {"Dutch, comma and precision",
+       {"--language", "nl", "--decimal", "comma", "-p", "6", "1", "0", "-2"},
+       "",
+       "x^2 - 2 = 0\nTwee verschillende reele wortels\nx1 = -1,41421\nx2 = 1,41421\n\n",
+       "",
+       0},
+      {"input error writes nothing to standard output",
+       {"1", "abc", "2"},
+       "",
+       "",
+       "Incorrect: input must be numeric\n",
+       1},
+      {"input error in Dutch",
+       {"--language", "nl", "1", "1.5", "2", "--decimal", "comma"},
+       "",
+       "",
+       "Fout: invoer moet een getal zijn\n",
+       1},
+      {"overflow keeps the equation line",
+       {"1", "1E4000", "0"},
+       "",
+       "x^2 + 1E4000 x = 0\n",
+       "Floating point overflow.\n",
+       1},
+      {"invalid operation keeps the lines before it",
+       {"1E4000", "1E-2000", "0"},
+       "",
        "1E4000 x^2 + 1E-2000 x = 0\nTwo separate real roots:\nx1 = 0\n",
-       "Invalid floating point operation.\n", 1},
+       "Invalid floating point operation.\n",
+       1},
       {"two coefficients are a usage error", {"1", "2"}, "", "", "", 2},
       {"unknown option", {"--frobnicate", "1", "2", "3"}, "", "", "", 2},
       {"precision that is no integer", {"-p", "x", "1", "2", "3"}, "", "", "", 2},

@@ -22,16 +22,38 @@ struct OptionCase {
 TEST(CliOptions, ReadsOptionsAndCoefficients) {
   const OptionCase cases[] = {
       {"defaults", {"1", "2", "3"}, 4, 0, 0, {"1", "2", "3"}},
-      {"negative numbers are coefficients", {"-1", "-2", "-3", "-4"}, 4, 0, 0, {"-1", "-2", "-3", "-4"}},
+      {"negative numbers are coefficients",
+       {"-1", "-2", "-3", "-4"},
+       4,
+       0,
+       0,
+       {"-1", "-2", "-3", "-4"}},
       {"minus and separator is a coefficient", {"-.5", "1", "2"}, 4, 0, 0, {"-.5", "1", "2"}},
-      {"comma separator decides, option after", {"1", "-,5", "0", "--decimal", "comma"}, 4, 1, 0,
+      {"comma separator decides, option after",
+       {"1", "-,5", "0", "--decimal", "comma"},
+       4,
+       1,
+       0,
        {"1", "-,5", "0"}},
       {"precision forms", {"-p", "7", "1", "2", "3"}, 7, 0, 0, {"1", "2", "3"}},
       {"attached precision", {"-p9", "1", "2", "3"}, 9, 0, 0, {"1", "2", "3"}},
-      {"long forms with =", {"--precision=12", "--language=nl", "--decimal=comma", "1", "2", "3"},
-       12, 1, 1, {"1", "2", "3"}},
-      {"precision below 2 counts as 2", {"--precision", "1", "1", "2", "3"}, 2, 0, 0, {"1", "2", "3"}},
-      {"precision above 18 counts as 18", {"-p", "99999999999999", "1", "2", "3"}, 18, 0, 0,
+      {"long forms with =",
+       {"--precision=12", "--language=nl", "--decimal=comma", "1", "2", "3"},
+       12,
+       1,
+       1,
+       {"1", "2", "3"}},
+      {"precision below 2 counts as 2",
+       {"--precision", "1", "1", "2", "3"},
+       2,
+       0,
+       0,
+       {"1", "2", "3"}},
+      {"precision above 18 counts as 18",
+       {"-p", "99999999999999", "1", "2", "3"},
+       18,
+       0,
+       0,
        {"1", "2", "3"}},
       {"negative precision value", {"-p", "-3", "1", "2", "3"}, 2, 0, 0, {"1", "2", "3"}},
       {"double dash ends options", {"--", "-x", "--help", "3"}, 4, 0, 0, {"-x", "--help", "3"}},
@@ -61,10 +83,65 @@ TEST(CliOptions, RejectsBadUsage) {
       {"--decimal", "point", "1", "2", "3"},
       {"--language", "de"},
       {"-,5", "1", "2"},  // with a dot separator "-," is no number, so it is an option
+      {"--format", "json"},
+      {"--format"},
+      {"-j", "-1"},
+      {"--jobs", "two"},
+      {"-j", "100000"},
+      {"-f"},
+      {"--file="},
+      {"-o"},
+      {"-f", "a.txt", "1", "2", "3"},  // coefficients and files do not mix
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
     EXPECT_NE(ParseArguments(args).error, "");
+  }
+}
+
+struct BatchOptionCase {
+  const char* name;
+  std::vector<std::string_view> args;
+  zandrix::cli::OutputFormat format;
+  int jobs;
+  std::vector<std::string> inputFiles;
+  std::string outputFile;
+};
+
+TEST(CliOptions, ReadsBatchOptions) {
+  using zandrix::cli::OutputFormat;
+  const BatchOptionCase cases[] = {
+      {"defaults", {}, OutputFormat::Text, 1, {}, ""},
+      {"formats and jobs", {"--format", "jsonl", "-j", "0"}, OutputFormat::JsonLines, 0, {}, ""},
+      {"attached values",
+       {"--format=csv", "-j4", "-fa.txt", "-oout.csv"},
+       OutputFormat::Csv,
+       4,
+       {"a.txt"},
+       "out.csv"},
+      {"files keep their order, '-' is standard input",
+       {"-f", "b", "--file", "-", "--file=a"},
+       OutputFormat::Text,
+       1,
+       {"b", "-", "a"},
+       ""},
+      {"a file named like a negative number",
+       {"-f", "-1", "--jobs=2"},
+       OutputFormat::Text,
+       2,
+       {"-1"},
+       ""},
+      {"'-o -' is standard output", {"--output", "-"}, OutputFormat::Text, 1, {}, ""},
+  };
+  for (const BatchOptionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = ParseArguments(c.args);
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.format, c.format);
+    EXPECT_EQ(result.options.jobs, c.jobs);
+    EXPECT_EQ(result.options.inputFiles, c.inputFiles);
+    EXPECT_EQ(result.options.outputFile, c.outputFile);
+    EXPECT_TRUE(result.options.coefficients.empty());
   }
 }
 

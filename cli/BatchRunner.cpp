@@ -1,0 +1,240 @@
+#include "BatchRunner.h"
+
+#include <unistd.h>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "ChunkReader.h"
+#include "ChunkSolver.h"
+
+namespace zandrix::cli {
+namespace {
+
+std::vector<std::string> NamesOf(std::span<const InputFile> inputs) {
+  std::vector<std::string> names;
+  for (const InputFile& input : inputs) names.push_back(input.name);
+  return names;
+}
+
+BatchOutcome RunOnThisThread(std::span<const InputFile> inputs, const SolveSettings& settings,
+                             ResultWriter& writer, Progress& progress) {
+  const std::vector<std::string> names = NamesOf(inputs);
+  EquationOutput output(settings.format, *settings.precision, settings.csvDelimiter);
+  ChunkSolver solver(output, names);
+  InputChunk chunk;
+  ChunkResult result;
+  BatchOutcome outcome;
+  for (std::size_t source = 0; source < inputs.size(); ++source) {
+    ChunkReader reader(inputs[source].fd, inputs[source].regular);
+    chunk.source = static_cast<int>(source);
+    for (;;) {
+      const ChunkReader::Status status = reader.Next(chunk);
+      if (status == ChunkReader::Status::Error) {
+        outcome.failedInput = static_cast<int>(source);
+        outcome.readError = reader.error();
+        return outcome;
+      }
+      if (status != ChunkReader::Status::Chunk)
+        break;
+      solver.Solve(chunk, result);
+      outcome.allSolved &= result.allSolved;
+      if (!writer.Write(result)) {
+        outcome.writeFailed = true;
+        return outcome;
+      }
+      progress.Advance(chunk.lineCount, chunk.inputBytes);
+    }
+  }
+  return outcome;
+}
+
+// The chunks in flight, in a ring: the reader fills slot `produced % size`, the solvers work
+// on any filled slot, the writer empties slot `written % size` once it is solved. Slots are
+// handed over under the lock; their contents are touched by one thread at a time.
+class Pipeline {
+ public:
+  Pipeline(std::span<const InputFile> inputs, const SolveSettings& settings, int jobs,
+           ResultWriter& writer, Progress& progress)
+      : inputs_(inputs),
+        settings_(settings),
+        jobs_(jobs),
+        writer_(writer),
+        progress_(progress),
+        names_(NamesOf(inputs)),
+        slots_(static_cast<std::size_t>(jobs) * 4) {}
+
+  BatchOutcome Run();
+
+ private:
+  enum class State { Free, Filled, Solved };
+  struct Slot {
+    InputChunk chunk;
+    ChunkResult result;
+    State state = State::Free;
+  };
+
+  void Read();
+  void Solve();
+  void Write();
+  void Stop();
+
+  std::span<const InputFile> inputs_;
+  const SolveSettings& settings_;
+  int jobs_;
+  ResultWriter& writer_;
+  Progress& progress_;
+  std::vector<std::string> names_;
+
+  std::mutex mutex_;
+  std::condition_variable workReady_;  // a slot to solve, or the end
+  std::condition_variable solved_;     // the next slot to write may be solved
+  std::condition_variable slotFreed_;  // the reader may fill another slot
+  std::vector<Slot> slots_;
+  std::deque<std::size_t> work_;
+  std::size_t produced_ = 0;
+  std::size_t written_ = 0;
+  bool inputEnded_ = false;
+  bool stopped_ = false;
+  int wake_[2] = {-1, -1};  // written to when the run stops, to free a reader waiting on a pipe
+  BatchOutcome outcome_;
+};
+
+void Pipeline::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  workReady_.notify_all();
+  solved_.notify_all();
+  slotFreed_.notify_all();
+  if (wake_[1] >= 0)
+    (void)!::write(wake_[1], "", 1);
+}
+
+void Pipeline::Read() {
+  for (std::size_t source = 0; source < inputs_.size(); ++source) {
+    ChunkReader reader(inputs_[source].fd, inputs_[source].regular, wake_[0]);
+    for (;;) {
+      std::size_t index;
+      {
+        std::unique_lock lock(mutex_);
+        slotFreed_.wait(lock, [&] { return stopped_ || produced_ - written_ < slots_.size(); });
+        if (stopped_)
+          return;
+        index = produced_ % slots_.size();
+      }
+      Slot& slot = slots_[index];
+      slot.chunk.source = static_cast<int>(source);
+      const ChunkReader::Status status = reader.Next(slot.chunk);
+      if (status == ChunkReader::Status::Error) {
+        {
+          std::lock_guard lock(mutex_);
+          outcome_.failedInput = static_cast<int>(source);
+          outcome_.readError = reader.error();
+        }
+        Stop();
+        return;
+      }
+      if (status == ChunkReader::Status::Cancelled)
+        return;
+      if (status != ChunkReader::Status::Chunk)
+        break;
+      {
+        std::lock_guard lock(mutex_);
+        slot.state = State::Filled;
+        work_.push_back(produced_++);
+      }
+      workReady_.notify_one();
+    }
+  }
+  {
+    std::lock_guard lock(mutex_);
+    inputEnded_ = true;
+  }
+  workReady_.notify_all();
+  solved_.notify_all();
+}
+
+void Pipeline::Solve() {
+  EquationOutput output(settings_.format, *settings_.precision, settings_.csvDelimiter);
+  ChunkSolver solver(output, names_);
+  for (;;) {
+    std::size_t index;
+    {
+      std::unique_lock lock(mutex_);
+      workReady_.wait(lock, [&] { return stopped_ || !work_.empty() || inputEnded_; });
+      if (stopped_ || work_.empty())
+        return;
+      index = work_.front() % slots_.size();
+      work_.pop_front();
+    }
+    Slot& slot = slots_[index];
+    solver.Solve(slot.chunk, slot.result);
+    {
+      std::lock_guard lock(mutex_);
+      slot.state = State::Solved;
+    }
+    solved_.notify_all();
+  }
+}
+
+void Pipeline::Write() {
+  for (;;) {
+    std::size_t index;
+    {
+      std::unique_lock lock(mutex_);
+      solved_.wait(lock, [&] {
+        return stopped_ ||
+               (written_ < produced_ && slots_[written_ % slots_.size()].state == State::Solved) ||
+               (inputEnded_ && written_ == produced_);
+      });
+      if (stopped_ || written_ == produced_)
+        return;
+      index = written_ % slots_.size();
+    }
+    Slot& slot = slots_[index];
+    outcome_.allSolved &= slot.result.allSolved;
+    if (!writer_.Write(slot.result)) {
+      outcome_.writeFailed = true;
+      Stop();
+      return;
+    }
+    progress_.Advance(slot.chunk.lineCount, slot.chunk.inputBytes);
+    {
+      std::lock_guard lock(mutex_);
+      slot.state = State::Free;
+      ++written_;
+    }
+    slotFreed_.notify_one();
+  }
+}
+
+BatchOutcome Pipeline::Run() {
+  if (::pipe(wake_) != 0)
+    wake_[0] = wake_[1] = -1;
+  std::vector<std::thread> threads;
+  threads.reserve(static_cast<std::size_t>(jobs_) + 1);
+  for (int i = 0; i < jobs_; ++i) threads.emplace_back(&Pipeline::Solve, this);
+  threads.emplace_back(&Pipeline::Write, this);
+  Read();
+  for (std::thread& thread : threads) thread.join();
+  for (int fd : wake_) {
+    if (fd >= 0)
+      ::close(fd);
+  }
+  return outcome_;
+}
+
+}  // namespace
+
+BatchOutcome RunBatch(std::span<const InputFile> inputs, const SolveSettings& settings, int jobs,
+                      ResultWriter& writer, Progress& progress) {
+  if (jobs <= 1)
+    return RunOnThisThread(inputs, settings, writer, progress);
+  return Pipeline(inputs, settings, jobs, writer, progress).Run();
+}
+
+}  // namespace zandrix::cli

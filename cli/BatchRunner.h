@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "Options.h"
+#include "Precision.h"
+#include "Progress.h"
+#include "ResultWriter.h"
+
+namespace zandrix::cli {
+
+// One input of a batch, already open.
+struct InputFile {
+  std::string name;  // as given; "-" is standard input
+  int fd = -1;
+  bool regular = false;  // a regular file: reads never wait
+  long long size = -1;   // its size, -1 when not a regular file
+};
+
+// How each solving thread sets itself up.
+struct SolveSettings {
+  OutputFormat format = OutputFormat::Text;
+  const PrecisionSource* precision = nullptr;
+  char csvDelimiter = ',';
+};
+
+struct BatchOutcome {
+  bool allSolved = true;
+  bool writeFailed = false;  // the writer's error() says why
+  int failedInput = -1;      // index of an input that could not be read, or -1
+  int readError = 0;         // its errno
+};
+
+// Solves every line of the inputs in order and writes the results in input order. With more
+// than one job the chunks are solved on that many threads while this thread reads and another
+// writes; at most a few chunks a thread are in flight, so memory does not grow with the input.
+// The output is the same, byte for byte, whatever the number of jobs.
+BatchOutcome RunBatch(std::span<const InputFile> inputs, const SolveSettings& settings, int jobs,
+                      ResultWriter& writer, Progress& progress);
+
+}  // namespace zandrix::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "InputChunk.h"
+
+namespace zandrix::cli {
+
+// Cuts an input into chunks of whole lines, reading through the chunk's own buffer so that
+// memory follows the chunk size and the longest line, never the length of the input. A UTF-8
+// byte-order mark at the start of the input is dropped. A line longer than kMaxLineLength is
+// kept as its first kMaxLineLength + 1 bytes, which is enough to report it; the rest of it is
+// read and dropped.
+class ChunkReader {
+ public:
+  enum class Status { Chunk, End, Error, Cancelled };
+
+  // `regularFile`: reads never wait, so a chunk is filled to its target size. `cancelFd`, if
+  // not -1, is watched while waiting for input: once it is readable, Next gives up.
+  ChunkReader(int fd, bool regularFile, int cancelFd = -1);
+
+  // The next chunk, numbered from the line after the previous one. On Error errno is kept
+  // in error().
+  Status Next(InputChunk& chunk);
+  int error() const { return error_; }
+
+  // About this many bytes of input make a chunk, when that much is at hand.
+  static constexpr std::size_t kTargetSize = std::size_t{1} << 16;
+
+ private:
+  // Appends what one read gives; false at the end of the input or on error/cancel.
+  bool ReadMore(std::string& text);
+  bool MoreAtHand();
+  void DropByteOrderMark(std::string& text);
+
+  int fd_;
+  bool regularFile_;
+  int cancelFd_;
+  std::string carry_;  // an unfinished line read with the previous chunk
+  long long nextLine_ = 1;
+  bool atStart_ = true;
+  bool skipping_ = false;  // inside an over-long line
+  bool ended_ = false;
+  Status stop_ = Status::End;
+  int error_ = 0;
+  std::size_t bytesRead_ = 0;
+  std::size_t bytesHandedOut_ = 0;
+};
+
+}  // namespace zandrix::cli

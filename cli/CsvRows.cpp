@@ -1,0 +1,75 @@
+#include "CsvRows.h"
+
+namespace zandrix::cli {
+namespace {
+
+constexpr std::string_view kColumns[] = {"file",     "line",     "degree",
+                                         "kind",     "exact",    "equation",
+                                         "root1_re", "root1_im", "root1_multiplicity",
+                                         "root2_re", "root2_im", "root2_multiplicity",
+                                         "root3_re", "root3_im", "root3_multiplicity",
+                                         "error",    "message"};
+
+}  // namespace
+
+void CsvRows::AppendField(std::string& out, std::string_view text) const {
+  if (text.find_first_of(std::string{delimiter_, '"', '\n', '\r'}) == std::string_view::npos) {
+    out.append(text);
+    return;
+  }
+  out.push_back('"');
+  for (const char c : text) {
+    if (c == '"')
+      out.push_back('"');
+    out.push_back(c);
+  }
+  out.push_back('"');
+}
+
+void CsvRows::AppendHeader(std::string& out) const {
+  bool first = true;
+  for (const std::string_view column : kColumns) {
+    if (!first)
+      out.push_back(delimiter_);
+    out.append(column);
+    first = false;
+  }
+  out.push_back('\n');
+}
+
+void CsvRows::AppendRow(std::string& out, const EquationRecord& record) const {
+  AppendField(out, record.file);
+  out.push_back(delimiter_);
+  if (record.line > 0)
+    out.append(std::to_string(record.line));
+  out.push_back(delimiter_);
+  if (record.degree >= 0)
+    out.push_back(static_cast<char>('0' + record.degree));
+  out.push_back(delimiter_);
+  out.append(KindName(record.kind));
+  out.push_back(delimiter_);
+  out.append(record.exact ? "true" : "false");
+  out.push_back(delimiter_);
+  AppendField(out, record.equation);
+  for (int i = 0; i < 3; ++i) {
+    out.push_back(delimiter_);
+    if (i >= record.rootCount) {
+      out.push_back(delimiter_);
+      out.push_back(delimiter_);
+      continue;
+    }
+    const RootText& root = record.roots[static_cast<std::size_t>(i)];
+    AppendField(out, root.re);
+    out.push_back(delimiter_);
+    AppendField(out, root.im);
+    out.push_back(delimiter_);
+    out.push_back(static_cast<char>('0' + root.multiplicity));
+  }
+  out.push_back(delimiter_);
+  out.append(ErrorName(record.error));
+  out.push_back(delimiter_);
+  AppendField(out, record.message);
+  out.push_back('\n');
+}
+
+}  // namespace zandrix::cli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "EquationRecord.h"
+
+namespace zandrix::cli {
+
+// CSV with one row per equation and a fixed set of columns: three root slots, empty where an
+// equation has fewer roots. Fields are quoted as RFC 4180 asks (when they hold the delimiter,
+// a quote or a line end; quotes doubled). Rows end with a line feed.
+class CsvRows {
+ public:
+  // ';' when the comma is the decimal mark, ',' otherwise.
+  explicit CsvRows(char delimiter) : delimiter_(delimiter) {}
+
+  void AppendHeader(std::string& out) const;
+  void AppendRow(std::string& out, const EquationRecord& record) const;
+
+ private:
+  void AppendField(std::string& out, std::string_view text) const;
+
+  char delimiter_;
+};
+
+}  // namespace zandrix::cli

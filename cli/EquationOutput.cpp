@@ -1,0 +1,86 @@
+#include "EquationOutput.h"
+
+#include "BlockWriter.h"
+#include "ClassicRecord.h"
+#include "JsonLines.h"
+#include "Solution.h"
+
+namespace zandrix::cli {
+namespace {
+
+// The transcript as a growing string: each line ends with a newline.
+class StringTranscript final : public Transcript {
+ public:
+  explicit StringTranscript(std::string& out) : out_(out) {}
+  void AppendLine(std::string_view line) override {
+    out_.append(line);
+    out_.push_back('\n');
+  }
+  void AppendLines(std::string_view lines) override { out_.append(lines); }
+  // A stream cannot take back what it wrote; nothing in the companion clears.
+  void Clear() override {}
+
+ private:
+  std::string& out_;
+};
+
+}  // namespace
+
+EquationOutput::EquationOutput(OutputFormat format, const PrecisionSource& precision,
+                               char csvDelimiter)
+    : format_(format), precision_(precision), csv_(csvDelimiter) {}
+
+void EquationOutput::AppendPreamble(std::string& out) const {
+  if (format_ == OutputFormat::Csv)
+    csv_.AppendHeader(out);
+}
+
+void EquationOutput::Report(const Location& where, std::string_view message, ChunkResult& result) {
+  prefix_.clear();
+  if (!where.file.empty() && where.file != "-")
+    prefix_.append(where.file).append(": ");
+  if (where.line > 0)
+    prefix_.append("line ").append(std::to_string(where.line)).append(": ");
+  result.Report(prefix_, message);
+}
+
+void EquationOutput::StartRecord(const Location& where) {
+  record_.Reset();
+  record_.file = where.file;
+  record_.line = where.line;
+}
+
+void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Location& where,
+                           ChunkResult& result) {
+  const Solution solution = fieldCount == 3 ? SolveQuadratic(set) : SolveCubic(set);
+  if (format_ == OutputFormat::Text) {
+    StringTranscript transcript(result.out);
+    WriteSolution(set, solution, transcript, precision_);
+  } else {
+    StartRecord(where);
+    FillFromSolution(set, solution, precision_.Precision(), record_);
+    if (format_ == OutputFormat::JsonLines) {
+      AppendJsonLine(result.out, record_);
+    } else {
+      csv_.AppendRow(result.out, record_);
+    }
+  }
+  if (solution.fault != Fault::None)
+    Report(where, std::string(FaultMessage(solution.fault)) + ".", result);
+}
+
+void EquationOutput::Refuse(std::string_view message, const Location& where, ChunkResult& result) {
+  if (format_ != OutputFormat::Text) {
+    StartRecord(where);
+    record_.error = RecordError::Input;
+    record_.message.assign(message);
+    if (format_ == OutputFormat::JsonLines) {
+      AppendJsonLine(result.out, record_);
+    } else {
+      csv_.AppendRow(result.out, record_);
+    }
+  }
+  Report(where, message, result);
+}
+
+}  // namespace zandrix::cli

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Coefficients.h"
+#include "CsvRows.h"
+#include "EquationRecord.h"
+#include "InputChunk.h"
+#include "Options.h"
+#include "Precision.h"
+
+namespace zandrix::cli {
+
+// Where an equation came from: an input and a line number, or the command line (no file,
+// line 0). Error reports name the file when it has a name, and the line.
+struct Location {
+  std::string_view file;  // as given; "-" is standard input
+  long long line = 0;
+};
+
+// Solves equations and writes each in the chosen format: the transcript block, a JSON line or
+// a CSV row. Every failure is also reported for standard error, as in the transcript. Holds a
+// record that it reuses, so each thread needs its own.
+class EquationOutput {
+ public:
+  EquationOutput(OutputFormat format, const PrecisionSource& precision, char csvDelimiter);
+
+  // What comes before the first equation: the CSV header row.
+  void AppendPreamble(std::string& out) const;
+
+  // Solves a set read from `fieldCount` fields (3: a quadratic, 4: a cubic).
+  void Solve(const Coefficients& set, int fieldCount, const Location& where, ChunkResult& result);
+
+  // A line that does not read as an equation.
+  void Refuse(std::string_view message, const Location& where, ChunkResult& result);
+
+ private:
+  void Report(const Location& where, std::string_view message, ChunkResult& result);
+  void StartRecord(const Location& where);
+
+  OutputFormat format_;
+  const PrecisionSource& precision_;
+  CsvRows csv_;
+  EquationRecord record_;
+  std::string prefix_;
+};
+
+}  // namespace zandrix::cli

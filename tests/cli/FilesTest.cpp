@@ -1,0 +1,145 @@
+// Input files and the --output file: order, names in reports, unreadable inputs, and an output
+// file that never exists half written.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SolverProcess.h"
+
+namespace {
+
+using solver_process::ReadFile;
+using solver_process::RunSolver;
+using solver_process::TempDir;
+using solver_process::WriteFile;
+
+constexpr char kQuadraticBlock[] =
+    "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n";
+constexpr char kSquareBlock[] = "x^2 - 1 = 0\nTwo separate real roots:\nx1 = -1\nx2 = 1\n\n";
+
+TEST(CompanionFiles, ReadsFilesInOrderAndNamesThemInReports) {
+  TempDir dir;
+  const std::string a = dir.Path("a.txt"), b = dir.Path("b.txt");
+  WriteFile(a,
+            "\xEF\xBB\xBF"
+            "1 -3 2\n1 x 2\n");
+  WriteFile(b,
+            "\xEF\xBB\xBF"
+            "bad line\n1 -3 2");
+  const auto run = RunSolver({"-f", a, "--file", "-", "--file=" + b}, "1 0 -1\n1 2\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, std::string(kQuadraticBlock) + kSquareBlock + kQuadraticBlock);
+  EXPECT_EQ(run.err, a +
+                         ": line 2: Incorrect: input must be numeric\n"
+                         "line 2: expected 3 or 4 coefficients, found 2\n" +
+                         b + ": line 1: expected 3 or 4 coefficients, found 2\n");
+}
+
+TEST(CompanionFiles, UnreadableInputStopsTheRunBeforeAnythingIsWritten) {
+  TempDir dir;
+  const std::string good = dir.Path("good.txt"), target = dir.Path("out.txt");
+  WriteFile(good, "1 -3 2\n");
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"missing file", dir.Path("missing.txt"), "No such file or directory"},
+      {"a folder", dir.path(), "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(target, "old results\n");
+    for (const auto& extra : std::vector<std::vector<std::string>>{{}, {"-o", target}}) {
+      std::vector<std::string> args = {"-f", good, "-f", c.file};
+      args.insert(args.end(), extra.begin(), extra.end());
+      const auto run = RunSolver(args);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "zandrix-solve: cannot read '" + c.file + "': " + c.reason + "\n");
+    }
+    EXPECT_EQ(ReadFile(target), "old results\n");
+    auto entries = dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"good.txt", "out.txt"}));
+  }
+}
+
+TEST(CompanionFiles, OutputFileReplacesTheOldOneAndKeepsItsMode) {
+  TempDir dir;
+  const std::string target = dir.Path("roots.txt");
+  WriteFile(target, "old results\n");
+  chmod(target.c_str(), 0640);
+  const auto run = RunSolver({"-o", target}, "1 -3 2\n1 x 2\n1 0 -1\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "line 2: Incorrect: input must be numeric\n");
+  EXPECT_EQ(ReadFile(target), std::string(kQuadraticBlock) + kSquareBlock);
+  struct stat status {};
+  ASSERT_EQ(stat(target.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"roots.txt"});
+
+  // Through a symbolic link, the file it points to is replaced and the link stays.
+  const std::string link = dir.Path("link.txt");
+  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+  EXPECT_EQ(RunSolver({"--output", link, "1", "-3", "2"}).status, 0);
+  EXPECT_EQ(ReadFile(target), kQuadraticBlock);
+  struct stat linkStatus {};
+  ASSERT_EQ(lstat(link.c_str(), &linkStatus), 0);
+  EXPECT_TRUE(S_ISLNK(linkStatus.st_mode));
+}
+
+TEST(CompanionFiles, InterruptedRunLeavesNoHalfFile) {
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += "1 -3 2\n";
+  for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
+    for (const bool oldFile : {false, true}) {
+      SCOPED_TRACE(std::string(strsignal(signal)) + (oldFile ? ", replacing a file" : ""));
+      TempDir dir;
+      const std::string target = dir.Path("roots.txt");
+      if (oldFile)
+        WriteFile(target, "old results\n");
+      int in[2];
+      ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+      const pid_t pid = solver_process::Start({"-o", target}, {in[0], -1, -1});
+      close(in[0]);
+      // Well over what the pipe holds, so the run is busy solving and writing when it ends;
+      // the input stays open, so it cannot have finished.
+      for (int round = 0; round < 8; ++round)
+        ASSERT_EQ(write(in[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+      kill(pid, signal);
+      const auto exit = solver_process::Wait(pid);
+      close(in[1]);
+      EXPECT_EQ(exit.signal, signal);
+      if (oldFile) {
+        EXPECT_EQ(ReadFile(target), "old results\n");
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"roots.txt"});
+      } else {
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
+      }
+    }
+  }
+}
+
+TEST(CompanionFiles, OutputThatCannotBeWrittenFails) {
+  const auto missingFolder = RunSolver({"-o", "/nonexistent-folder/roots.txt", "1", "-3", "2"});
+  EXPECT_EQ(missingFolder.status, 2);
+  EXPECT_EQ(missingFolder.err,
+            "zandrix-solve: cannot write '/nonexistent-folder/roots.txt': No such file or "
+            "directory\n");
+  // A device is written in place, not replaced.
+  const auto full = RunSolver({"-o", "/dev/full"}, "1 -3 2\n");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "zandrix-solve: error writing '/dev/full': No space left on device\n");
+}
+
+}  // namespace

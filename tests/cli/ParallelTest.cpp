@@ -1,0 +1,187 @@
+// Parallel jobs give the output of one job byte for byte, and the progress report shows only
+// on a terminal.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "SolverProcess.h"
+
+namespace {
+
+using solver_process::ReadFile;
+using solver_process::TempDir;
+
+// Mixed equations as a batch holds them, with now and then a line that fails to read, one
+// that faults, a comment, a blank line and a CR LF end, so that reports on standard error
+// fall inside and across chunk boundaries.
+std::string MakeBatch(long lines, unsigned seed) {
+  std::mt19937_64 random(seed);
+  std::uniform_int_distribution<int> mantissa(-9999, 9999);
+  std::uniform_int_distribution<int> exponent(-3, 3);
+  std::uniform_int_distribution<int> special(0, 999);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(lines) * 28);
+  for (long i = 0; i < lines; ++i) {
+    switch (special(random)) {
+      case 0:
+        text += "1 x 3\n";
+        continue;
+      case 1:
+        text += "1 1E4000 0\n";
+        continue;
+      case 2:
+        text += "# comment\n";
+        continue;
+      case 3:
+        text += "\n";
+        continue;
+      case 4:
+        text += "1 2\n";
+        continue;
+      case 5:
+        text += "1 -3 2\r\n";
+        continue;
+      default:
+        break;
+    }
+    const int count = i % 2 == 0 ? 3 : 4;
+    for (int k = 0; k < count; ++k) {
+      if (k)
+        text += ' ';
+      text += std::to_string(mantissa(random)) + "E" + std::to_string(exponent(random));
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+class CompanionParallel : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempDir;
+    solver_process::WriteFile(dir_->Path("batch.txt"), MakeBatch(1'000'000, 20261216));
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+
+  // Runs on the batch with standard output and standard error going to one file, as with
+  // "2>&1", so that the order of the reports among the results is compared too.
+  static int RunMerged(const std::vector<std::string>& args, const std::string& path) {
+    const int in = open(dir_->Path("batch.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t pid = solver_process::Start(args, {in, out, out});
+    close(in);
+    close(out);
+    return solver_process::Wait(pid).status;
+  }
+
+  static TempDir* dir_;
+};
+
+// Compares two files a block at a time, without holding either.
+::testing::AssertionResult SameFiles(const std::string& a, const std::string& b) {
+  std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+  std::vector<char> x(1 << 20), y(1 << 20);
+  for (std::size_t offset = 0;;) {
+    first.read(x.data(), static_cast<std::streamsize>(x.size()));
+    second.read(y.data(), static_cast<std::streamsize>(y.size()));
+    const auto n = first.gcount(), m = second.gcount();
+    const auto common = std::min(n, m);
+    const auto [at, unused] = std::mismatch(x.begin(), x.begin() + common, y.begin());
+    if (at != x.begin() + common || n != m) {
+      return ::testing::AssertionFailure()
+             << "the outputs differ from byte " << offset + (at - x.begin());
+    }
+    if (n == 0)
+      return ::testing::AssertionSuccess();
+    offset += static_cast<std::size_t>(n);
+  }
+}
+
+TempDir* CompanionParallel::dir_ = nullptr;
+
+TEST_F(CompanionParallel, MillionLinesGiveTheSameBytesWithAnyNumberOfJobs) {
+  const struct {
+    std::vector<std::string> format;
+    std::vector<const char*> jobs;
+  } cases[] = {{{}, {"2", "3"}}, {{"--format", "jsonl"}, {"2"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.format));
+    const std::string single = dir_->Path("single.txt");
+    std::vector<std::string> args = c.format;
+    args.insert(args.end(), {"-j", "1"});
+    EXPECT_EQ(RunMerged(args, single), 1);  // the batch holds failing lines
+    struct stat status {};
+    ASSERT_EQ(stat(single.c_str(), &status), 0);
+    ASSERT_GT(status.st_size, 100 << 20);
+    for (const char* jobs : c.jobs) {
+      SCOPED_TRACE(std::string("jobs ") + jobs);
+      const std::string parallel = dir_->Path("parallel.txt");
+      args.back() = jobs;
+      EXPECT_EQ(RunMerged(args, parallel), 1);
+      EXPECT_TRUE(SameFiles(single, parallel));
+      unlink(parallel.c_str());
+    }
+    unlink(single.c_str());
+  }
+}
+
+TEST_F(CompanionParallel, ProgressOnlyOnATerminal) {
+  const std::vector<std::string> args = {"-f", dir_->Path("batch.txt"), "-j", "2"};
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+
+  // Standard error a pipe: nothing but the reports of failed lines.
+  int err[2];
+  ASSERT_EQ(pipe2(err, O_CLOEXEC), 0);
+  pid_t pid = solver_process::Start(args, {-1, null, err[1]});
+  close(err[1]);
+  std::string piped;
+  char buffer[1 << 16];
+  for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) piped.append(buffer, n);
+  close(err[0]);
+  solver_process::Wait(pid);
+  EXPECT_EQ(piped.find("lines/s"), std::string::npos);
+  EXPECT_EQ(piped.find('\r'), std::string::npos);
+  EXPECT_NE(piped.find("Incorrect: input must be numeric"), std::string::npos);
+
+  // Standard error a terminal: the progress line is drawn, and erased at the end.
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  pid = solver_process::Start(args, {-1, null, terminal});
+  close(terminal);
+  std::string shown;
+  for (;;) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 10000) <= 0)
+      break;
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0)
+      break;  // EIO once the child has closed the terminal
+    shown.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(master);
+  close(null);
+  solver_process::Wait(pid);
+  EXPECT_NE(shown.find("zandrix-solve: "), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" lines/s, "), std::string::npos) << shown;
+  const std::size_t lastDrawn = shown.rfind(" lines/s");
+  EXPECT_NE(shown.find("\r\033[K", lastDrawn), std::string::npos) << "not erased: " << shown;
+}
+
+}  // namespace
