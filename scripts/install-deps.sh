@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs, quietly, the Debian packages that the given purposes need and that are missing.
-# Purposes: build (compilers, CMake, Qt), test (GoogleTest, X server tools, locales),
+# Purposes: build (compilers, CMake, Qt, GMP, FLINT and Arb for the exact roots), test (GoogleTest, X server tools, locales),
 # fuzz (clang and its fuzzer runtime).
 set -euo pipefail
 
 declare -A wanted=()
 for purpose in "$@"; do
   case "$purpose" in
-    build) pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation) ;;
+    build) pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation libgmp-dev libflint-dev libflint-arb-dev) ;;
     test) pkgs=(libgtest-dev xvfb xauth xdotool xclip x11-utils locales-all openbox) ;;
     fuzz) pkgs=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps: unknown purpose '$purpose'" >&2; exit 2 ;;
