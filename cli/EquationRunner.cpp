@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "ExactRequest.h"
+
 namespace zandrix::cli {
 namespace {
 
@@ -20,15 +22,17 @@ class TextField final : public CoefficientField {
 }  // namespace
 
 RunResult SolveFields(std::span<const std::string_view> fields, Transcript& transcript,
-                      const PrecisionSource& precision) {
+                      const PrecisionSource& precision, bool exact) {
   if (fields.size() == 3) {
     TextField a(fields[0]), b(fields[1]), c(fields[2]);
     const std::array<CoefficientField*, 3> pointers{&a, &b, &c};
-    return Solve2(pointers, transcript, precision);
+    return exact ? SolveExact2(pointers, transcript, precision)
+                 : Solve2(pointers, transcript, precision);
   }
   TextField a(fields[0]), b(fields[1]), c(fields[2]), d(fields[3]);
   const std::array<CoefficientField*, 4> pointers{&a, &b, &c, &d};
-  return Solve3(pointers, transcript, precision);
+  return exact ? SolveExact3(pointers, transcript, precision)
+               : Solve3(pointers, transcript, precision);
 }
 
 }  // namespace zandrix::cli

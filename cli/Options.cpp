@@ -90,6 +90,8 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
       options.showHelp = true;
     } else if (name == "--version") {
       options.showVersion = true;
+    } else if (name == "--exact" && !split.value) {
+      options.exact = true;
     } else if (name == "-p" || name == "--precision") {
       const auto value = takeValue();
       if (!value) {
@@ -147,6 +149,8 @@ std::string UsageText() {
          "  -p, --precision N     significant digits, 2 to 18 (default 4)\n"
          "      --decimal dot|comma  decimal separator of input and output (default dot)\n"
          "      --language en|nl  language of the result texts (default en)\n"
+         "      --exact           exact roots: the classification decided exactly and every\n"
+         "                        printed digit correctly rounded; no arithmetic faults\n"
          "  -h, --help            show this text and exit\n"
          "      --version         show the version and exit\n"
          "\n"

@@ -10,6 +10,7 @@ struct Options {
   int precision = 4;       // already clamped into 2..18
   int decimalPoint = 0;    // 0 dot, 1 comma, as the window's "Decimal point" group
   int language = 0;        // 0 English, 1 Dutch
+  bool exact = false;      // the exact-roots mode
   bool showHelp = false;
   bool showVersion = false;
   std::vector<std::string> coefficients;  // empty: read equations from standard input

@@ -53,7 +53,7 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-bool SolveStream(FdOutput& out, const PrecisionSource& precision) {
+bool SolveStream(FdOutput& out, const PrecisionSource& precision, bool exact) {
   LineReader reader(0);
   std::string_view line;
   std::array<std::string_view, 4> fields;
@@ -88,7 +88,7 @@ bool SolveStream(FdOutput& out, const PrecisionSource& precision) {
       continue;
     }
     allSolved &=
-        Conclude(SolveFields(std::span(fields.data(), count), out, precision), out, prefix);
+        Conclude(SolveFields(std::span(fields.data(), count), out, precision, exact), out, prefix);
   }
   if (reader.Failed()) {
     Report(out, std::string(kProgram) + ": ", "error reading standard input");
@@ -124,10 +124,10 @@ int main(int argc, char** argv) {
 
   bool allSolved;
   if (options.coefficients.empty()) {
-    allSolved = SolveStream(out, precision);
+    allSolved = SolveStream(out, precision, options.exact);
   } else {
     std::vector<std::string_view> fields(options.coefficients.begin(), options.coefficients.end());
-    allSolved = Conclude(SolveFields(fields, out, precision), out, "");
+    allSolved = Conclude(SolveFields(fields, out, precision, options.exact), out, "");
   }
   if (!out.Flush()) {
     WriteAll(2, "zandrix-solve: error writing standard output\n");

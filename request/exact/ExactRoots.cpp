@@ -17,11 +17,10 @@ ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coeffi
   ExactSolution out;
   // A degree-3 request without its cube term is answered as a degree-2 one, line and all.
   out.degree = highest == 3 && !coefficients[3].IsZero() ? 3 : 2;
-  const ExactDecimal one{false, "1", 1};
   for (int i = 0; i <= out.degree; ++i) {
     const ExactDecimal& c = coefficients[static_cast<std::size_t>(i)];
     out.coefficients[static_cast<std::size_t>(i)] = exact::RoundDecimal(c, p);
-    out.coefficientIsOne[static_cast<std::size_t>(i)] = c == one;
+    out.coefficientIsOne[static_cast<std::size_t>(i)] = c.digits == "1" && c.exponent == 1;
   }
 
   const exact::IntegerPolynomial f = exact::FromDecimals(coefficients, highest);

@@ -37,7 +37,8 @@ struct ExactSolution {
   RootKind kind = RootKind::None;
   std::vector<ExactRoot> roots;                  // in print order
   std::array<RoundedDecimal, 4> coefficients{};  // index = power, for the equation line
-  std::array<bool, 4> coefficientIsOne{};        // exactly 1, not merely printed as 1
+  std::array<bool, 4> coefficientIsOne{};        // |coefficient| is exactly 1, not merely
+                                                 // printed as 1
 };
 
 // Solves a x^2 + b x + c = 0 (degree 2, coefficients[2..0]) or a x^3 + b x^2 + c x + d = 0

@@ -171,9 +171,9 @@ class CubicEnclosure {
           acb_poly_validate_real_roots(scratch_, complexPoly_, working) && Arrange()) {
         return;
       }
-      // Keep the better approximations as the next start.
-      if (isolated == 3)
-        _acb_vec_set(roots_, scratch_, 3);
+      // Go on from where the iteration got to, isolated or not: starting again from the
+      // first guesses would only repeat the same steps at a higher precision.
+      for (int i = 0; i < 3; ++i) acb_get_mid(roots_ + i, scratch_ + i);
     }
   }
 
@@ -265,6 +265,49 @@ class CubicEnclosure {
   acb_poly_t complexPoly_;
 };
 
+// The pair re +/- i im of a cubic a x^3 + b x^2 + c x + d with the real root r. Besides the
+// pair's own enclosure, Vieta gives re = (s - r)/2 with s = -b/a, re = (c r + d)/(2 a r^2) and
+// re^2 + im^2 = -d/(a r). Each is an enclosure; their intersection is as narrow as the best
+// conditioned one, so a real part lying thousands of orders below the pair's modulus needs
+// no working precision of thousands of digits.
+void EnclosePairPart(const fmpz_poly_struct* g, const CubicEnclosure& cubic, bool imaginary,
+                     slong prec, arb_t out) {
+  const fmpz* k = g->coeffs;
+  acb_srcptr pair = cubic.Root(1);
+  arb_srcptr r = acb_realref(cubic.Root(0));
+  Ball re, t, u;
+  // (s - r)/2
+  arb_fmpz_div_fmpz(t.get(), k + 2, k + 3, prec);
+  arb_add(t.get(), t.get(), r, prec);
+  arb_neg(t.get(), t.get());
+  arb_mul_2exp_si(t.get(), t.get(), -1);
+  if (!arb_intersection(re.get(), acb_realref(pair), t.get(), prec))
+    arb_set(re.get(), acb_realref(pair));
+  // (c r + d) / (2 a r^2)
+  arb_mul_fmpz(t.get(), r, k + 1, prec);
+  arb_add_fmpz(t.get(), t.get(), k + 0, prec);
+  arb_sqr(u.get(), r, prec);
+  arb_mul_fmpz(u.get(), u.get(), k + 3, prec);
+  arb_mul_2exp_si(u.get(), u.get(), 1);
+  arb_div(t.get(), t.get(), u.get(), prec);
+  if (arb_intersection(u.get(), re.get(), t.get(), prec))
+    arb_swap(re.get(), u.get());
+  if (!imaginary) {
+    arb_swap(out, re.get());
+    return;
+  }
+  // sqrt(-d/(a r) - re^2)
+  arb_fmpz_div_fmpz(u.get(), k + 0, k + 3, prec);
+  arb_div(t.get(), u.get(), r, prec);
+  arb_neg(t.get(), t.get());
+  arb_sqr(u.get(), re.get(), prec);
+  arb_sub(t.get(), t.get(), u.get(), prec);
+  arb_sqrtpos(t.get(), t.get(), prec);
+  arb_abs(u.get(), acb_imagref(pair));
+  if (!arb_intersection(out, u.get(), t.get(), prec))
+    arb_swap(out, u.get());
+}
+
 // Rounds every pending number, doubling the working precision until each enclosure decides.
 void RoundPending(std::vector<Pending>& pending, int precision) {
   if (pending.empty())
@@ -296,11 +339,11 @@ void RoundPending(std::vector<Pending>& pending, int precision) {
           EncloseQuadraticImaginary(p.factor, prec, x.get());
           break;
         case Source::CubicRoot:
-        case Source::CubicRe:
           arb_set(x.get(), acb_realref(cubic->Root(p.index)));
           break;
+        case Source::CubicRe:
         case Source::CubicIm:
-          arb_abs(x.get(), acb_imagref(cubic->Root(p.index)));
+          EnclosePairPart(p.factor, *cubic, p.source == Source::CubicIm, prec, x.get());
           break;
       }
       done[i] = RoundEnclosure(x.get(), precision, prec, *p.target);

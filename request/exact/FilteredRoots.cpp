@@ -102,6 +102,9 @@ void AddRational(const fmpz_t num, const fmpz_t den, int multiplicity, int preci
 bool SolveQuadratic(const Integer* c, int precision, RootSet& out) {
   const fmpz* a = c[2].get();
   const fmpz* b = c[1].get();
+  ScaledPolynomial scaled;
+  if (!ScaleCoefficients(2, c, scaled))
+    return false;
   Integer discriminant, t, u;
   fmpz_mul(discriminant.get(), b, b);
   fmpz_mul(t.get(), a, c[0].get());
@@ -116,9 +119,6 @@ bool SolveQuadratic(const Integer* c, int precision, RootSet& out) {
     return true;
   }
 
-  ScaledPolynomial scaled;
-  if (!ScaleCoefficients(2, c, scaled))
-    return false;
   const ScaledInteger d = Scale(discriminant.get());
   const long double dScaled =
       std::ldexp(static_cast<long double>(d.significand),
@@ -217,6 +217,11 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
   const fmpz* b = k[2].get();
   const fmpz* c = k[1].get();
   const fmpz* d = k[0].get();
+  // Coefficients beyond the approximations' range go to the exact path at once, before any
+  // of their long products is formed.
+  ScaledPolynomial scaled;
+  if (!ScaleCoefficients(3, k, scaled))
+    return false;
   Integer discriminant;
   bool discriminantKnown = false;
   int sign = FilteredDiscriminantSign(k);
@@ -256,9 +261,6 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
     return true;
   }
 
-  ScaledPolynomial scaled;
-  if (!ScaleCoefficients(3, k, scaled))
-    return false;
   const SignTester f(3, k);
 
   if (sign > 0) {
