@@ -22,7 +22,8 @@ std::vector<std::string> NamesOf(std::span<const InputFile> inputs) {
 BatchOutcome RunOnThisThread(std::span<const InputFile> inputs, const SolveSettings& settings,
                              ResultWriter& writer, Progress& progress) {
   const std::vector<std::string> names = NamesOf(inputs);
-  EquationOutput output(settings.format, *settings.precision, settings.csvDelimiter);
+  EquationOutput output(settings.format, *settings.precision, settings.csvDelimiter,
+                        settings.exact);
   ChunkSolver solver(output, names);
   InputChunk chunk;
   ChunkResult result;
@@ -159,7 +160,8 @@ void Pipeline::Read() {
 }
 
 void Pipeline::Solve() {
-  EquationOutput output(settings_.format, *settings_.precision, settings_.csvDelimiter);
+  EquationOutput output(settings_.format, *settings_.precision, settings_.csvDelimiter,
+                        settings_.exact);
   ChunkSolver solver(output, names_);
   for (;;) {
     std::size_t index;

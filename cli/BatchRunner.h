@@ -23,6 +23,7 @@ struct SolveSettings {
   OutputFormat format = OutputFormat::Text;
   const PrecisionSource* precision = nullptr;
   char csvDelimiter = ',';
+  bool exact = false;
 };
 
 struct BatchOutcome {

@@ -1,9 +1,11 @@
 #include "ChunkSolver.h"
 
+#include <array>
 #include <cstring>
 
 #include "LineFields.h"
 #include "MessageTexts.h"
+#include "ReadExactDecimal.h"
 #include "ReadNumber.h"
 
 namespace zandrix::cli {
@@ -44,6 +46,17 @@ void ChunkSolver::SolveLine(std::string_view line, const Location& where, ChunkR
   }
   // The first field multiplies the highest power. A field taken from a line is never empty,
   // so each one is read as it stands, stopping at the first that is no number.
+  if (output_.Exact()) {
+    std::array<ExactDecimal, 4> exactSet{};
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!ReadExactDecimal(fields[k], exactSet[count - 1 - k])) {
+        output_.Refuse(SInputError, where, result);
+        return;
+      }
+    }
+    output_.SolveExact(exactSet, static_cast<int>(count), where, result);
+    return;
+  }
   Coefficients set;
   for (std::size_t k = 0; k < count; ++k) {
     if (!ReadNumber(fields[k], set[static_cast<int>(count - 1 - k)])) {

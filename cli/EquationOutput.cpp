@@ -2,6 +2,9 @@
 
 #include "BlockWriter.h"
 #include "ClassicRecord.h"
+#include "ExactBlockWriter.h"
+#include "ExactRecord.h"
+#include "ExactRoots.h"
 #include "JsonLines.h"
 #include "Solution.h"
 
@@ -27,8 +30,8 @@ class StringTranscript final : public Transcript {
 }  // namespace
 
 EquationOutput::EquationOutput(OutputFormat format, const PrecisionSource& precision,
-                               char csvDelimiter)
-    : format_(format), precision_(precision), csv_(csvDelimiter) {}
+                               char csvDelimiter, bool exact)
+    : format_(format), exact_(exact), precision_(precision), csv_(csvDelimiter) {}
 
 void EquationOutput::AppendPreamble(std::string& out) const {
   if (format_ == OutputFormat::Csv)
@@ -48,6 +51,7 @@ void EquationOutput::StartRecord(const Location& where) {
   record_.Reset();
   record_.file = where.file;
   record_.line = where.line;
+  record_.exact = exact_;
 }
 
 void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Location& where,
@@ -67,6 +71,24 @@ void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Locati
   }
   if (solution.fault != Fault::None)
     Report(where, std::string(FaultMessage(solution.fault)) + ".", result);
+}
+
+void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set, int fieldCount,
+                                const Location& where, ChunkResult& result) {
+  const int precision = precision_.Precision();
+  const ExactSolution solution = SolveExactly(fieldCount - 1, set, precision);
+  if (format_ == OutputFormat::Text) {
+    StringTranscript transcript(result.out);
+    WriteExactSolution(solution, transcript, precision);
+    return;
+  }
+  StartRecord(where);
+  FillFromExact(solution, precision, record_);
+  if (format_ == OutputFormat::JsonLines) {
+    AppendJsonLine(result.out, record_);
+  } else {
+    csv_.AppendRow(result.out, record_);
+  }
 }
 
 void EquationOutput::Refuse(std::string_view message, const Location& where, ChunkResult& result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "InputChunk.h"
 #include "Options.h"
 #include "Precision.h"
+#include "ReadExactDecimal.h"
 
 namespace zandrix::cli {
 
@@ -24,13 +26,22 @@ struct Location {
 // record that it reuses, so each thread needs its own.
 class EquationOutput {
  public:
-  EquationOutput(OutputFormat format, const PrecisionSource& precision, char csvDelimiter);
+  EquationOutput(OutputFormat format, const PrecisionSource& precision, char csvDelimiter,
+                 bool exact = false);
+
+  // Whether lines are solved by the exact solver (SolveExact) rather than the classic one.
+  bool Exact() const { return exact_; }
 
   // What comes before the first equation: the CSV header row.
   void AppendPreamble(std::string& out) const;
 
   // Solves a set read from `fieldCount` fields (3: a quadratic, 4: a cubic).
   void Solve(const Coefficients& set, int fieldCount, const Location& where, ChunkResult& result);
+
+  // The same in the exact mode, from the exact values of the fields (indexed by power); never
+  // faults.
+  void SolveExact(const std::array<ExactDecimal, 4>& set, int fieldCount, const Location& where,
+                  ChunkResult& result);
 
   // A line that does not read as an equation.
   void Refuse(std::string_view message, const Location& where, ChunkResult& result);
@@ -40,6 +51,7 @@ class EquationOutput {
   void StartRecord(const Location& where);
 
   OutputFormat format_;
+  bool exact_;
   const PrecisionSource& precision_;
   CsvRows csv_;
   EquationRecord record_;

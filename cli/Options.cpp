@@ -112,6 +112,8 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
       options.showHelp = true;
     } else if (name == "--version") {
       options.showVersion = true;
+    } else if (name == "--exact" && !split.value) {
+      options.exact = true;
     } else if (name == "-p" || name == "--precision") {
       const auto value = takeValue();
       if (!value) {
@@ -208,6 +210,8 @@ std::string UsageText() {
          "  -p, --precision N     significant digits, 2 to 18 (default 4)\n"
          "      --decimal dot|comma  decimal separator of input and output (default dot)\n"
          "      --language en|nl  language of the result texts (default en)\n"
+         "      --exact           exact roots: the classification decided exactly and every\n"
+         "                        printed digit correctly rounded; no arithmetic faults\n"
          "      --format text|jsonl|csv  the transcript (default), one JSON object a line, or\n"
          "                        CSV with a header row (';' between fields with --decimal comma)\n"
          "  -f, --file FILE       read equations from FILE ('-' standard input); repeatable\n"

@@ -2,6 +2,7 @@
 // the blocks the window appends to its output pane, or the same results as JSON lines or CSV.
 #include <sched.h>
 #include <unistd.h>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
   Language = static_cast<std::uint8_t>(options.language);
   SetMessageLanguage(Language);
   const FixedPrecision precision(options.precision);
-  const SolveSettings settings{options.format, &precision, options.decimalPoint == 1 ? ';' : ','};
+  const SolveSettings settings{options.format, &precision, options.decimalPoint == 1 ? ';' : ',',
+                               options.exact};
 
   // Inputs first: a file that cannot be read stops the run before anything is written.
   std::vector<InputFile> inputs;
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
 
   Progress progress(ShowsProgress(inputs, outFd), TotalSize(inputs));
   ResultWriter writer(outFd, progress);
-  EquationOutput output(settings.format, precision, settings.csvDelimiter);
+  EquationOutput output(settings.format, precision, settings.csvDelimiter, settings.exact);
   std::string preamble;
   output.AppendPreamble(preamble);
   writer.Write(preamble);
@@ -123,10 +125,14 @@ int main(int argc, char** argv) {
   bool allSolved = true;
   if (!options.coefficients.empty()) {
     ChunkResult result;
-    Coefficients set;
     const Location commandLine{};
-    if (ReadArgumentFields(options.coefficients, set)) {
-      output.Solve(set, static_cast<int>(options.coefficients.size()), commandLine, result);
+    const int fieldCount = static_cast<int>(options.coefficients.size());
+    Coefficients set;
+    std::array<ExactDecimal, 4> exactSet{};
+    if (options.exact && ReadExactArgumentFields(options.coefficients, exactSet)) {
+      output.SolveExact(exactSet, fieldCount, commandLine, result);
+    } else if (!options.exact && ReadArgumentFields(options.coefficients, set)) {
+      output.Solve(set, fieldCount, commandLine, result);
     } else {
       output.Refuse(SInputError, commandLine, result);
     }

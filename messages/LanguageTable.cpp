@@ -7,7 +7,7 @@ namespace {
 // Some English rows differ on purpose from the designed captions ("Close" without its
 // accelerator, "&Toolbar", "&Language" without dots): once a language has been applied the
 // designed texts do not come back.
-const std::array<CaptionRow, 16> kCaptionTable{{
+const std::array<CaptionRow, 17> kCaptionTable{{
     {"MainWindow", -1, "Solve 2nd or 3rd degree equation",
      "Oplossing 2e of 3e graads vergelijking"},
     {"TabSheet3", -1, "2nd degree", "2e graad"},
@@ -23,6 +23,7 @@ const std::array<CaptionRow, 16> kCaptionTable{{
     {"MnuFileExit", -1, "E&xit", "&Afsluiten"},
     {"MnuOptions", -1, "&Options", "&Opties"},
     {"MnuOptToolBar", -1, "&Toolbar", "&Taakbalk"},
+    {"MnuOptExact", -1, "E&xact roots", "E&xacte wortels"},
     {"MnuOptLanguage", -1, "&Language", "T&aal"},
     {"MnuHelpAbout", -1, "&About", "&Info"},
 }};

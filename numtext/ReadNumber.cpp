@@ -7,67 +7,14 @@
 #include <system_error>
 
 #include "ExactDecimal.h"
+#include "NumberScan.h"
 #include "PowersOfTen.h"
 #include "Separators.h"
 
 namespace zandrix {
 namespace {
 
-// Where the pieces of an accepted text lie.
-struct Pieces {
-  bool negative = false;
-  std::size_t intBegin = 0;
-  std::size_t intEnd = 0;
-  std::size_t fracBegin = 0;
-  std::size_t fracEnd = 0;
-  int exponent = 0;  // as written, |exponent| <= 4999
-};
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-bool Scan(std::string_view text, char separator, Pieces& out) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    out.negative = text[i] == '-';
-    ++i;
-  }
-  out.intBegin = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  out.intEnd = i;
-  out.fracBegin = out.fracEnd = i;
-  bool separatorSeen = false;
-  if (i < n && text[i] == separator) {
-    separatorSeen = true;
-    out.fracBegin = ++i;
-    while (i < n && IsDigit(text[i])) ++i;
-    out.fracEnd = i;
-  }
-  if (out.intEnd == out.intBegin && !separatorSeen)
-    return false;
-
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      ++i;
-    }
-    // Digits stop being taken once the exponent has reached 500; one left over
-    // makes the text fail at the end check below.
-    int exponent = 0;
-    while (i < n && IsDigit(text[i]) && exponent < 500) {
-      exponent = exponent * 10 + (text[i] - '0');
-      ++i;
-    }
-    out.exponent = negativeExponent ? -exponent : exponent;
-  }
-  while (i < n && text[i] == ' ') ++i;
-  return i == n;
-}
+using Pieces = detail::NumberPieces;
 
 // The digits of pieces 3 and 4 as head x 10^exponent, head holding the first 19
 // significant digits; `truncated` tells that a nonzero digit follows them.
@@ -263,7 +210,7 @@ bool ReadNumber(std::string_view text, char decimalSeparator, long double& value
   }
 
   Pieces pieces;
-  if (!Scan(text, decimalSeparator, pieces))
+  if (!detail::ScanNumber(text, decimalSeparator, pieces))
     return false;
   Significand s;
   s.exponent = pieces.exponent;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
 #include "Coefficients.h"
+#include "ReadExactDecimal.h"
 
 namespace zandrix {
 
@@ -22,5 +24,10 @@ class CoefficientField {
 // stopping at the first field that does not read. Returns whether all fields read.
 bool ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
                       Coefficients& set);
+
+// The same for the exact mode: the fields are filled and accepted exactly as above, each
+// value being the decimal number its text writes (ReadExactDecimal), index = power.
+bool ReadExactCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
+                           std::array<ExactDecimal, 4>& coefficients);
 
 }  // namespace zandrix

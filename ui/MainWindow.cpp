@@ -29,6 +29,7 @@
 #include "AboutBox.h"
 #include "Artwork.h"
 #include "ColorValue.h"
+#include "ExactRequest.h"
 #include "FontDialog.h"
 #include "FormatNumber.h"
 #include "IniFileName.h"
@@ -197,6 +198,8 @@ void TMainWindow::createActions() {
   MnuOptHints = Named(new QAction(QStringLiteral("&Hints"), this), "MnuOptHints");
   MnuOptHints->setCheckable(true);
   MnuOptFont = Named(new QAction(QStringLiteral("&Font..."), this), "MnuOptFont");
+  MnuOptExact = Named(new QAction(QStringLiteral("E&xact roots"), this), "MnuOptExact");
+  MnuOptExact->setCheckable(true);
 
   // Two independent check items; ApplyLanguage keeps exactly one of them checked.
   MnuOptLangUS = Named(new QAction(QStringLiteral("&English"), this), "MnuOptLangUS");
@@ -219,6 +222,7 @@ void TMainWindow::createMenus() {
   MnuOptions->addAction(MnuOptToolBar);
   MnuOptions->addAction(MnuOptHints);
   MnuOptions->addAction(MnuOptFont);
+  MnuOptions->addAction(MnuOptExact);
   MnuOptLanguage = Named(MnuOptions->addMenu(QStringLiteral("&Language...")), "MnuOptLanguage");
   MnuOptLanguage->addAction(MnuOptLangUS);
   MnuOptLanguage->addAction(MnuOptLangNL);
@@ -690,18 +694,28 @@ void TMainWindow::BtnOKClick() {
   }
 }
 
+bool TMainWindow::ExactRoots() const {
+  return MnuOptExact->isChecked();
+}
+
 void TMainWindow::Solve2() {
   LineEditField a(TxtA2), b(TxtB2), c(TxtC2);
   const std::array<zandrix::CoefficientField*, 3> fields{&a, &b, &c};
   OutputTranscript transcript(TxtOutput, outputLines_);
-  report(zandrix::Solve2(fields, transcript, SpinEditPrecision(TxtPrecision)), PnlStatus2);
+  const SpinEditPrecision precision(TxtPrecision);
+  report(ExactRoots() ? zandrix::SolveExact2(fields, transcript, precision)
+                      : zandrix::Solve2(fields, transcript, precision),
+         PnlStatus2);
 }
 
 void TMainWindow::Solve3() {
   LineEditField a(TxtA3), b(TxtB3), c(TxtC3), d(TxtD3);
   const std::array<zandrix::CoefficientField*, 4> fields{&a, &b, &c, &d};
   OutputTranscript transcript(TxtOutput, outputLines_);
-  report(zandrix::Solve3(fields, transcript, SpinEditPrecision(TxtPrecision)), PnlStatus3);
+  const SpinEditPrecision precision(TxtPrecision);
+  report(ExactRoots() ? zandrix::SolveExact3(fields, transcript, precision)
+                      : zandrix::Solve3(fields, transcript, precision),
+         PnlStatus3);
 }
 
 void TMainWindow::report(const zandrix::RequestResult& result, QLabel* status) {

@@ -45,6 +45,8 @@ class TMainWindow : public QMainWindow {
   QAction* MnuOptToolBar = nullptr;
   QAction* MnuOptHints = nullptr;
   QAction* MnuOptFont = nullptr;
+  // Checked: OK solves in the exact-roots mode. Its check mark is the mode's only state.
+  QAction* MnuOptExact = nullptr;
   QMenu* MnuOptLanguage = nullptr;
   QAction* MnuOptLangUS = nullptr;
   QAction* MnuOptLangNL = nullptr;
@@ -120,6 +122,7 @@ class TMainWindow : public QMainWindow {
   int ActiveDegree() const;
   void Solve2();
   void Solve3();
+  bool ExactRoots() const;
   void ApplyFont();
   void UpdateHintsButton();
   // Sizes the window by its outer size, frame included (the minimum size holds).

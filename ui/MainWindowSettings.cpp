@@ -182,6 +182,7 @@ void TMainWindow::LoadSettings() {
   SetShowHint(settings.ReadBool(kOptions, "Hints", ShowHint()));
   TxtPrecision->SetValue(settings.ReadInteger(kOptions, "Precision", TxtPrecision->Value()));
   GrpDecimal->SetItemIndex(settings.ReadInteger(kOptions, "DecimalSep", GrpDecimal->ItemIndex()));
+  MnuOptExact->setChecked(settings.ReadBool(kOptions, "Exact", MnuOptExact->isChecked()));
 }
 
 bool TMainWindow::SaveSettings() {
@@ -213,6 +214,10 @@ bool TMainWindow::SaveSettings() {
       // Unclamped: a value typed but not yet confirmed is stored as typed.
       settings.WriteInteger(kOptions, "Precision", TxtPrecision->Value());
       settings.WriteInteger(kOptions, "DecimalSep", GrpDecimal->ItemIndex());
+      // The mode's flag is written once it has been on: a file that never knew the mode
+      // stays as it was.
+      if (MnuOptExact->isChecked() || settings.ReadString(kOptions, "Exact", "").size() > 0)
+        settings.WriteBool(kOptions, "Exact", MnuOptExact->isChecked());
     } catch (const zandrix::SettingsWriteError& error) {
       // The rest is not written; the keys written so far keep their new values.
       failure = QString::fromUtf8(error.what());

@@ -149,4 +149,40 @@ TEST(ZandrixSolve, LongBatchKeepsEveryBlockInOrder) {
   EXPECT_EQ(run.out.substr(0, 19), "x^3 - 2 x^2 + x = 0");
 }
 
+// The same lines with and without --exact: the classic blocks stay as they were, the exact
+// ones classify exactly, and nothing faults.
+TEST(ZandrixSolve, ExactModeBothWays) {
+  const std::string input =
+      "1 -4 5 -2\n"
+      "1 -6 11 -6\n"
+      "1E4000 1E-2000 0\n"
+      "1 x 3\n";
+  const SolverRun classic = RunSolver({}, input);
+  EXPECT_EQ(classic.status, 1);
+  EXPECT_EQ(classic.out,
+            "x^3 - 4 x^2 + 5 x - 2 = 0\nOne real and two conjungate complex roots:\nx1 = 2\n"
+            "x2,3 = 1 +/- i * 4.599E-10\n\n"
+            "x^3 - 6 x^2 + 11 x - 6 = 0\nThree separate real roots:\nx1 = 1\nx2 = 3\nx3 = 2\n\n"
+            "1E4000 x^2 + 1E-2000 x = 0\nTwo separate real roots:\nx1 = 0\n");
+  EXPECT_EQ(classic.err,
+            "line 3: Invalid floating point operation.\n"
+            "line 4: Incorrect: input must be numeric\n");
+
+  const SolverRun exact = RunSolver({"--exact"}, input);
+  EXPECT_EQ(exact.status, 1);  // the unreadable line still fails
+  EXPECT_EQ(exact.out,
+            "x^3 - 4 x^2 + 5 x - 2 = 0\nOne separate and two identical real roots:\nx1 = 2\n"
+            "x2 = x3 = 1\n\n"
+            "x^3 - 6 x^2 + 11 x - 6 = 0\nThree separate real roots:\nx1 = 3\nx2 = 2\nx3 = 1\n\n"
+            "1E4000 x^2 + 1E-2000 x = 0\nTwo separate real roots:\nx1 = 0\nx2 = -1E-6000\n\n");
+  EXPECT_EQ(exact.err, "line 4: Incorrect: input must be numeric\n");
+
+  const SolverRun dutch =
+      RunSolver({"--exact", "--language", "nl", "--decimal", "comma", "-p", "18", "1", "0", "-2"});
+  EXPECT_EQ(dutch.status, 0);
+  EXPECT_EQ(dutch.out,
+            "x^2 - 2 = 0\nTwee verschillende reele wortels\nx1 = 1,41421356237309505\n"
+            "x2 = -1,41421356237309505\n\n");
+}
+
 }  // namespace

@@ -152,3 +152,20 @@ TEST(CliOptions, HelpAndVersionNeedNoCoefficients) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliOptions, ExactModeIsOptIn) {
+  EXPECT_FALSE(ParseArguments({"1", "2", "3"}).options.exact);
+  const auto exact = ParseArguments({"--exact", "-p", "18", "1", "-4", "5", "-2"});
+  ASSERT_EQ(exact.error, "");
+  EXPECT_TRUE(exact.options.exact);
+  EXPECT_EQ(exact.options.precision, 18);
+  EXPECT_EQ(exact.options.coefficients, (std::vector<std::string>{"1", "-4", "5", "-2"}));
+  EXPECT_TRUE(ParseArguments({"1", "2", "3", "--exact"}).options.exact);
+  EXPECT_NE(ParseArguments({"--exact=yes", "1", "2", "3"}).error, "");
+  EXPECT_FALSE(ParseArguments({"--", "--exact", "1", "2"}).options.exact);
+  EXPECT_NE(zandrix::cli::UsageText().find("--exact"), std::string::npos);
+}
+
+}  // namespace

@@ -294,6 +294,10 @@ TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits
          EXPECT_FALSE(w.ShowHint());
          EXPECT_FALSE(w.BtnHints->isChecked());
        }},
+      {"Exact 1 turns the exact mode on", "[Options]\nExact=1", none,
+       [](TMainWindow& w) { EXPECT_TRUE(w.MnuOptExact->isChecked()); }},
+      {"Exact yes leaves it off", "[Options]\nExact=yes", none,
+       [](TMainWindow& w) { EXPECT_FALSE(w.MnuOptExact->isChecked()); }},
       {"Width 0x200 gives 512", "[Position]\nWidth=0x200", none,
        [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 512); }},
       {"Width $200 gives 512", "[Position]\nWidth=$200", none,
@@ -589,6 +593,29 @@ TEST_F(MainWindowSettingsTest, AFolderThatCannotBeMadeShowsTheWriteFailure) {
   EXPECT_FALSE(window_->SaveSettings());
   EXPECT_EQ(recorder.count, 1);
   EXPECT_EQ(recorder.text.toStdString(), "Unable to write to " + path);
+}
+
+// The exact-roots flag: missing means off, and a file that never had it does not get it; once
+// the mode has been on, the flag is stored both ways.
+TEST_F(MainWindowSettingsTest, ExactFlagRoundTripsAndStaysOutOfFilesThatNeverHadIt) {
+  window_->LoadSettings();
+  EXPECT_FALSE(window_->MnuOptExact->isChecked());
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_EQ(IniContents().find("Exact"), std::string::npos);
+
+  window_->MnuOptExact->trigger();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("DecimalSep=0\nExact=1\n"), std::string::npos) << IniContents();
+  window_ = std::make_unique<TMainWindow>();
+  window_->LoadSettings();
+  EXPECT_TRUE(window_->MnuOptExact->isChecked());
+
+  window_->MnuOptExact->trigger();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("Exact=0\n"), std::string::npos) << IniContents();
+  window_ = std::make_unique<TMainWindow>();
+  window_->LoadSettings();
+  EXPECT_FALSE(window_->MnuOptExact->isChecked());
 }
 
 }  // namespace

@@ -445,6 +445,7 @@ const CaptionCase kCaptions[] = {
     {"MnuFileExit", "E&xit", "&Afsluiten"},
     {"MnuOptions", "&Options", "&Opties"},
     {"MnuOptToolBar", "&Toolbar", "&Taakbalk"},
+    {"MnuOptExact", "E&xact roots", "E&xacte wortels"},
     {"MnuOptLanguage", "&Language", "T&aal"},
     {"MnuHelpAbout", "&About", "&Info"},
 };
@@ -478,6 +479,8 @@ QString Caption(TMainWindow& w, const QString& control) {
     return w.MnuOptions->title();
   if (control == "MnuOptToolBar")
     return w.MnuOptToolBar->text();
+  if (control == "MnuOptExact")
+    return w.MnuOptExact->text();
   if (control == "MnuOptLanguage")
     return w.MnuOptLanguage->title();
   if (control == "MnuHelpAbout")
@@ -590,6 +593,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
   const auto toolbarHidden = [this] { return window->ToolBar->isHidden(); };
   const auto hintsOff = [this] { return !window->ShowHint(); };
   const auto dutch = [] { return zandrix::Language == 1; };
+  const auto exact = [this] { return window->MnuOptExact->isChecked(); };
   const auto click = [](QAbstractButton* b) {
     return [b] { QTest::mouseClick(b, Qt::LeftButton); };
   };
@@ -605,6 +609,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
       {"BtnHints", click(w.BtnHints), hintsOff},
       {"MnuOptFont", trigger(w.MnuOptFont), fontShown, true},
       {"BtnFont", click(w.BtnFont), fontShown, true},
+      {"MnuOptExact", trigger(w.MnuOptExact), exact},
       {"MnuOptLangNL", trigger(w.MnuOptLangNL), dutch},
       {"BtnNL", click(w.BtnNL), dutch},
       {"MnuHelpAbout", trigger(w.MnuHelpAbout), aboutShown, true},
@@ -619,6 +624,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
     window->ToolBar->show();
     window->SetShowHint(true);
     window->ApplyLanguage(0);
+    window->MnuOptExact->setChecked(false);
     window->TxtA2->setFocus();
     shownModal = nullptr;
     if (c.modal) {
@@ -737,6 +743,48 @@ TEST_F(MainWindowTest, LabelsShowTheirWholeTextInBothLanguages) {
           << label->objectName().toStdString() << " " << label->text().toStdString();
     }
   }
+}
+
+// The exact-roots item: off at first, a check mark in the Options menu and no toolbar button;
+// once on, OK on either tab solves exactly, and input that does not read is still reported in
+// the status line with the beep.
+TEST_F(MainWindowTest, ExactRootsItemSolvesBothTabsExactly) {
+  EXPECT_TRUE(window->MnuOptions->actions().contains(window->MnuOptExact));
+  EXPECT_TRUE(window->MnuOptExact->isCheckable());
+  EXPECT_FALSE(window->MnuOptExact->isChecked());
+  QStringList buttons;
+  for (const QToolButton* button : window->ToolBar->findChildren<QToolButton*>())
+    buttons << button->objectName();
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"BtnExit", "BtnFont", "BtnHelp", "BtnHints", "BtnNL", "BtnUS"}));
+
+  Solve3("1", "-4", "5", "-2");
+  EXPECT_EQ(Output(),
+            "x^3 - 4 x^2 + 5 x - 2 = 0\nOne real and two conjungate complex roots:\nx1 = 2\n"
+            "x2,3 = 1 +/- i * 4.599E-10\n");
+  window->MnuOptExact->trigger();
+  EXPECT_TRUE(window->MnuOptExact->isChecked());
+  QTest::keyClick(window->TxtD3, Qt::Key_Escape);
+  Solve3("1", "-4", "5", "-2");
+  EXPECT_EQ(Output(),
+            "x^3 - 4 x^2 + 5 x - 2 = 0\nOne separate and two identical real roots:\nx1 = 2\n"
+            "x2 = x3 = 1\n");
+
+  // Where the classic formulas fault, the exact mode writes the whole block, without a box.
+  QTest::keyClick(window->TxtD3, Qt::Key_Escape);
+  Solve2("1E4000", "1E-2000", "0");
+  EXPECT_EQ(Output(),
+            "1E4000 x^2 + 1E-2000 x = 0\nTwo separate real roots:\nx1 = 0\n"
+            "x2 = -1E-6000\n");
+  EXPECT_TRUE(feedback.errors.isEmpty());
+
+  Type(window->TxtB2, "abc");
+  Enter(window->TxtB2);
+  EXPECT_EQ(window->PnlStatus2->text(), InputError());
+  EXPECT_EQ(feedback.beeps, 1);
+
+  window->MnuOptExact->trigger();
+  EXPECT_FALSE(window->MnuOptExact->isChecked());
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+// The exact-roots mode against the classic mode on the same batch of typed equations, measured
+// side by side in one run at 4 and at 18 digits: the companion as a whole (reading, solving,
+// writing the blocks) with and without --exact, the same requests in process, and the cost of
+// the very first exact request in a process, as the window's first OK pays it.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ExactRequest.h"
+#include "SolveRequest.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The batch of the companion's throughput bench: a few significant digits, moderate
+// exponents, some zeros, half quadratics and half cubics.
+std::vector<std::vector<std::string>> MakeBatch(long equations) {
+  std::mt19937_64 random(20261216u);
+  std::uniform_int_distribution<int> mantissa(-9999, 9999);
+  std::uniform_int_distribution<int> exponent(-3, 3);
+  std::uniform_int_distribution<int> shape(0, 9);
+  std::vector<std::vector<std::string>> batch;
+  for (long i = 0; i < equations; ++i) {
+    const int count = (i % 2 == 0) ? 3 : 4;
+    std::vector<std::string> fields;
+    for (int k = 0; k < count; ++k) {
+      const int m = shape(random) == 0 ? 0 : mantissa(random);
+      fields.push_back(std::to_string(m) + "E" + std::to_string(exponent(random)));
+    }
+    batch.push_back(fields);
+  }
+  return batch;
+}
+
+std::string WriteBatchFile(const std::vector<std::vector<std::string>>& batch) {
+  char path[] = "/tmp/zandrix-exact-batch-XXXXXX";
+  const int fd = mkstemp(path);
+  std::string text;
+  for (const auto& fields : batch) {
+    for (std::size_t i = 0; i < fields.size(); ++i) text += (i ? " " : "") + fields[i];
+    text.push_back('\n');
+  }
+  if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    std::perror("temporary batch file");
+    std::exit(1);
+  }
+  close(fd);
+  return path;
+}
+
+double RunCompanion(const std::string& input, int precision, bool exact) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::string digits = std::to_string(precision);
+  std::vector<char*> argv{const_cast<char*>(ZANDRIX_SOLVE_PATH), const_cast<char*>("-p"),
+                          digits.data()};
+  if (exact)
+    argv.push_back(const_cast<char*>("--exact"));
+  argv.push_back(nullptr);
+  const auto start = Clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, ZANDRIX_SOLVE_PATH, &actions, nullptr, argv.data(), environ) != 0) {
+    std::perror("posix_spawn");
+    std::exit(1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class CountingTranscript final : public zandrix::Transcript {
+ public:
+  void AppendLine(std::string_view line) override { chars += line.size() + 1; }
+  void Clear() override {}
+  std::size_t chars = 0;
+};
+
+class TextField final : public zandrix::CoefficientField {
+ public:
+  explicit TextField(std::string text) : text_(std::move(text)) {}
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override { text_ = text; }
+
+ private:
+  std::string text_;
+};
+
+// One request as the window's OK runs it, in either mode.
+void Request(const std::vector<std::string>& texts, bool exact, zandrix::Transcript& transcript,
+             const zandrix::PrecisionSource& precision) {
+  std::array<TextField, 4> fields{TextField(""), TextField(""), TextField(""), TextField("")};
+  std::array<zandrix::CoefficientField*, 4> pointers{};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    fields[i] = TextField(texts[i]);
+    pointers[i] = &fields[i];
+  }
+  if (texts.size() == 3) {
+    const std::span<zandrix::CoefficientField* const, 3> three(pointers.data(), 3);
+    exact ? zandrix::SolveExact2(three, transcript, precision)
+          : zandrix::Solve2(three, transcript, precision);
+  } else {
+    const std::span<zandrix::CoefficientField* const, 4> four(pointers.data(), 4);
+    exact ? zandrix::SolveExact3(four, transcript, precision)
+          : zandrix::Solve3(four, transcript, precision);
+  }
+}
+
+double NsPerRequest(const std::vector<std::vector<std::string>>& batch, bool exact, int precision,
+                    std::size_t& sink) {
+  CountingTranscript transcript;
+  const zandrix::FixedPrecision digits(precision);
+  const auto start = Clock::now();
+  for (const auto& texts : batch) Request(texts, exact, transcript, digits);
+  sink += transcript.chars;
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+         static_cast<double>(batch.size());
+}
+
+double FirstRequestMicroseconds(const std::vector<std::string>& texts) {
+  CountingTranscript transcript;
+  const zandrix::FixedPrecision digits(4);
+  const auto start = Clock::now();
+  Request(texts, true, transcript, digits);
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // First requests before anything has warmed the libraries: an ordinary cubic (the window's
+  // usual first OK), then a root on a rounding tie (factoring), then a cluster of irrational
+  // roots too close for the filter (certified enclosures).
+  const double firstOrdinary = FirstRequestMicroseconds({"2", "-3", "5", "7"});
+  const double firstFactoring = FirstRequestMicroseconds({"1", "-2.2345", "1.2345"});
+  const double firstEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999999"});
+  const double nextEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999998"});
+
+  const long equations = argc > 1 ? std::atol(argv[1]) : 400000;
+  const auto batch = MakeBatch(equations);
+  const std::string file = WriteBatchFile(batch);
+  std::printf("exact_bench: %ld equations as the companion's batch (half quadratic, half cubic)\n",
+              equations);
+  std::printf("%-34s %12s %12s %8s %8s\n", "", "classic", "--exact", "ratio", "target");
+  std::size_t sink = 0;
+  for (const int precision : {4, 18}) {
+    double classic = 1e30, exact = 1e30;
+    double classicNs = 1e30, exactNs = 1e30;
+    RunCompanion(file, precision, false);  // warm the page cache and the binary
+    for (int round = 0; round < 3; ++round) {
+      // Interleaved, best of three, so that load from other processes hits both.
+      classic = std::min(classic, RunCompanion(file, precision, false));
+      exact = std::min(exact, RunCompanion(file, precision, true));
+      classicNs = std::min(classicNs, NsPerRequest(batch, false, precision, sink));
+      exactNs = std::min(exactNs, NsPerRequest(batch, true, precision, sink));
+    }
+    const char* target = precision == 4 ? "<= 4" : "<= 10";
+    std::printf("companion, %2d digits, seconds       %12.3f %12.3f %8.2f %8s\n", precision,
+                classic, exact, exact / classic, target);
+    std::printf("in process, %2d digits, ns/request   %12.1f %12.1f %8.2f\n", precision, classicNs,
+                exactNs, exactNs / classicNs);
+  }
+  std::remove(file.c_str());
+  std::printf(
+      "first exact request in a process: ordinary cubic %.0f us (target < 2000); first\n"
+      "  root on a tie (factoring) %.0f us; first close cluster (enclosures) %.0f us,\n"
+      "  the next one %.0f us\n",
+      firstOrdinary, firstFactoring, firstEnclosures, nextEnclosures);
+  return sink == 0 ? 1 : 0;
+}

@@ -1,0 +1,95 @@
+#include "ExactBlockWriter.h"
+
+#include <string_view>
+
+#include "BlockWriter.h"
+#include "NumberLayout.h"
+#include "Separators.h"
+
+namespace zandrix {
+namespace {
+
+constexpr std::string_view kPairInfix = " +/- i * ";
+
+void AppendNumber(std::string& line, const RoundedDecimal& x, bool negative, int precision,
+                  char separator) {
+  char text[kMaxLayoutText];
+  line.append(text, LayoutNumberTo(text, negative, x.digits, x.exponent, precision, separator));
+}
+
+// The prefix of a classification's root line number `index` (0-based, in print order).
+std::string_view Prefix(RootKind kind, std::size_t index) {
+  static constexpr std::string_view kSeparate[] = {"x1 = ", "x2 = ", "x3 = "};
+  switch (kind) {
+    case RootKind::OneRoot:
+      return "x = ";
+    case RootKind::TwoComplex:
+      return "x1,2 = ";
+    case RootKind::TwoIdentical:
+      return "x1 = x2 = ";
+    case RootKind::ThreeIdentical:
+      return "x1 = x2 = x3 = ";
+    case RootKind::OneSeparateTwoIdentical:
+      return index == 0 ? "x1 = " : "x2 = x3 = ";
+    case RootKind::OneRealTwoComplex:
+      return index == 0 ? "x1 = " : "x2,3 = ";
+    default:
+      return kSeparate[index < 3 ? index : 2];
+  }
+}
+
+}  // namespace
+
+std::string ExactEquationText(const ExactSolution& solution, int precision) {
+  const char separator = DecimalSeparator();
+  std::string line;
+  for (int power = solution.degree; power >= 0; --power) {
+    const RoundedDecimal& c = solution.coefficients[static_cast<std::size_t>(power)];
+    if (c.IsZero())
+      continue;
+    // The first term carries its own sign; later ones an operator and the magnitude.
+    bool negative = c.negative;
+    if (!line.empty()) {
+      line += c.negative ? "- " : "+ ";
+      negative = false;
+    }
+    // As in the classic line, exactly 1 (the magnitude, after the first term) shows x alone.
+    const bool exactlyOne = solution.coefficientIsOne[static_cast<std::size_t>(power)] && !negative;
+    if (!(exactlyOne && power >= 1)) {
+      AppendNumber(line, c, negative, precision, separator);
+      line.push_back(' ');
+    }
+    if (power >= 1) {
+      line.push_back('x');
+      if (power >= 2) {
+        line.push_back('^');
+        line.push_back(static_cast<char>('0' + power));
+      }
+      line.push_back(' ');
+    }
+  }
+  if (line.empty())
+    line = "0 ";
+  line += "= 0";
+  return line;
+}
+
+void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, int precision) {
+  const char separator = DecimalSeparator();
+  transcript.AppendLine(ExactEquationText(solution, precision));
+  transcript.AppendLine(ClassificationText(solution.kind));
+  std::string line;
+  for (std::size_t i = 0; i < solution.roots.size(); ++i) {
+    const ExactRoot& root = solution.roots[i];
+    line.assign(Prefix(solution.kind, i));
+    AppendNumber(line, root.re, root.re.negative, precision, separator);
+    if (root.IsPair()) {
+      line += kPairInfix;
+      AppendNumber(line, root.im, false, precision, separator);
+    }
+    transcript.AppendLine(line);
+  }
+  transcript.AppendLine("");
+}
+
+}  // namespace zandrix

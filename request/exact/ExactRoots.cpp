@@ -1,0 +1,42 @@
+#include "ExactRoots.h"
+
+#include <optional>
+
+#include "DecimalRounding.h"
+#include "FactoredRoots.h"
+#include "FilteredRoots.h"
+#include "IntegerPolynomial.h"
+#include "RootSet.h"
+
+namespace zandrix {
+
+ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
+                           int precision) {
+  const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
+  const int highest = degree == 3 ? 3 : 2;
+  ExactSolution out;
+  // A degree-3 request without its cube term is answered as a degree-2 one, line and all.
+  out.degree = highest == 3 && !coefficients[3].IsZero() ? 3 : 2;
+  for (int i = 0; i <= out.degree; ++i) {
+    const ExactDecimal& c = coefficients[static_cast<std::size_t>(i)];
+    out.coefficients[static_cast<std::size_t>(i)] = exact::RoundDecimal(c, p);
+    out.coefficientIsOne[static_cast<std::size_t>(i)] = c.digits == "1" && c.exponent == 1;
+  }
+
+  const exact::IntegerPolynomial f = exact::FromDecimals(coefficients, highest);
+  if (f.degree < 0) {
+    out.kind = RootKind::Identity;
+    return out;
+  }
+  if (f.degree == 0) {
+    out.kind = RootKind::FalseEquation;
+    return out;
+  }
+  std::optional<exact::RootSet> roots = exact::SolveFiltered(f, p);
+  if (!roots)
+    roots = exact::SolveByFactoring(f, p);
+  exact::Arrange(f.degree, *roots, out);
+  return out;
+}
+
+}  // namespace zandrix

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ReadExactDecimal.h"
+#include "Solution.h"
+
+namespace zandrix {
+
+// A number correctly rounded to P significant digits, ties away from zero:
+// |value| = 0.d1 d2 ... dn x 10^exponent with d1 != '0' and no trailing zero digit.
+// No digits means exactly zero. The exponent is not limited to the extended range.
+struct RoundedDecimal {
+  bool negative = false;
+  std::string digits;
+  std::int64_t exponent = 0;
+
+  bool IsZero() const { return digits.empty(); }
+  friend bool operator==(const RoundedDecimal&, const RoundedDecimal&) = default;
+};
+
+// One root line's numbers: a real root (im zero), or a conjugate pair re +/- i im, im > 0.
+struct ExactRoot {
+  RoundedDecimal re;
+  RoundedDecimal im;
+  int multiplicity = 1;
+
+  bool IsPair() const { return !im.IsZero(); }
+};
+
+// The exact solution of one request, every number rounded to the precision asked for.
+struct ExactSolution {
+  int degree = 2;  // of the equation line: 3 only for a degree-3 request with a nonzero cube term
+  RootKind kind = RootKind::None;
+  std::vector<ExactRoot> roots;                  // in print order
+  std::array<RoundedDecimal, 4> coefficients{};  // index = power, for the equation line
+  std::array<bool, 4> coefficientIsOne{};        // |coefficient| is exactly 1, not merely
+                                                 // printed as 1
+};
+
+// Solves a x^2 + b x + c = 0 (degree 2, coefficients[2..0]) or a x^3 + b x^2 + c x + d = 0
+// (degree 3, coefficients[3..0]) exactly; coefficients are indexed by power. The
+// classification is decided exactly (a double root is double, distinct roots are distinct,
+// however close), real roots print in descending order, and every number is the exact value
+// correctly rounded to `precision` significant digits (brought into 2..18). Never fails.
+ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
+                           int precision);
+
+}  // namespace zandrix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "DecimalRounding.h"
+#include "Integer.h"
+
+namespace zandrix::exact {
+
+// The exact sign of an integer polynomial of degree 1 to 3 at rational points. A long double
+// evaluation with a proven error bound answers almost every question; only when the value
+// lies within that bound of zero are the big integers multiplied out.
+class SignTester {
+ public:
+  // c[0..degree], index = power; the tester keeps a reference to them.
+  SignTester(int degree, const Integer* c);
+
+  // -1, 0 or +1: the sign of the polynomial at point.numerator / point.denominator.
+  int SignAt(const Point& point) const;
+
+ private:
+  int FilteredSign(const Point& point) const;
+  int ExactSign(const Point& point) const;
+
+  int degree_;
+  const Integer* c_;
+  std::array<long double, 4> approx_{};
+  bool coefficientsExact_ = true;
+  bool coefficientsFinite_ = true;
+};
+
+}  // namespace zandrix::exact

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdlib>
+
+namespace zandrix::testing {
+
+// The count of random cases: ZANDRIX_RANDOM_CASES when set, else the given default (kept
+// modest so that the suite runs in seconds).
+inline long RandomCaseCount(long fallback) {
+  if (const char* text = std::getenv("ZANDRIX_RANDOM_CASES"))
+    return std::atol(text);
+  return fallback;
+}
+
+}  // namespace zandrix::testing

@@ -1,0 +1,113 @@
+// Random polynomials built from chosen factors, solved exactly and compared digit by digit
+// with the slow rational reference: rational roots (many of them on rounding ties), repeated
+// roots, roots a hair beside a tie, irrational pairs of real roots, complex pairs, at every
+// precision.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "Describe.h"
+#include "FactoredRoots.h"
+#include "IntegerPolynomial.h"
+#include "RandomCases.h"
+#include "SlowReference.h"
+
+namespace zandrix {
+namespace {
+
+using testing::FactoredPolynomial;
+
+class RandomFactors {
+ public:
+  explicit RandomFactors(unsigned seed) : random_(seed) {}
+
+  // A decimal with 1 to 7 significant digits at a modest scale, now and then far out.
+  mpq_class Decimal() {
+    const int digits = Int(1, 7);
+    long bound = 1;
+    for (int i = 0; i < digits; ++i) bound *= 10;
+    long m = 0;
+    while (m == 0) m = Long(-(bound - 1), bound - 1);
+    int scale = Int(-8, 2);
+    if (Int(0, 19) == 0)
+      scale += Int(-300, 300);
+    return mpq_class(m) * testing::PowerOfTen(scale);
+  }
+
+  // A number a hair beside a rounding tie at this precision: (n + 1/2 +/- 10^-j) x 10^e.
+  mpq_class NearTie(int precision) {
+    const long n = Long(testing::PowerOfTen(precision - 1).get_num().get_si(),
+                        testing::PowerOfTen(std::min(precision, 18)).get_num().get_si() - 1);
+    const mpq_class hair = testing::PowerOfTen(-Int(1, 25)) * (Int(0, 1) == 0 ? 1 : -1);
+    const mpq_class x = (mpq_class(n) + mpq_class(1, 2) + hair) * testing::PowerOfTen(Int(-6, 6));
+    return Int(0, 1) == 0 ? x : mpq_class(-x);
+  }
+
+  FactoredPolynomial Make(int degree, int precision) {
+    FactoredPolynomial f;
+    f.lead = Decimal();
+    const bool withQuadratic = Int(0, 2) == 0;
+    if (withQuadratic) {
+      // Often a clean pair or real pair around a chosen centre.
+      const mpq_class b = Decimal();
+      f.quadratics.push_back({b, Int(0, 1) == 0 ? Decimal() : b * b / 4 + Decimal()});
+    }
+    while (f.Degree() < degree) {
+      // Repeat an earlier root now and then: double and triple roots.
+      if (!f.roots.empty() && Int(0, 3) == 0)
+        f.roots.push_back(
+            f.roots[static_cast<std::size_t>(Int(0, static_cast<int>(f.roots.size()) - 1))]);
+      else
+        f.roots.push_back(Int(0, 3) == 0 ? NearTie(precision) : Decimal());
+    }
+    return f;
+  }
+
+  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+  long Long(long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(random_); }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+void CompareWithReference(int degree, unsigned seed) {
+  RandomFactors random(seed);
+  const long cases = testing::RandomCaseCount(1500);
+  for (long i = 0; i < cases; ++i) {
+    const int precision = random.Int(2, 18);
+    const FactoredPolynomial f = random.Make(degree, precision);
+    const std::vector<mpq_class> c = f.Coefficients();
+    std::array<ExactDecimal, 4> decimals{};
+    std::string typed;
+    for (int k = 0; k <= degree; ++k) {
+      decimals[static_cast<std::size_t>(k)] = testing::ToDecimal(c[static_cast<std::size_t>(k)]);
+      const ExactDecimal& d = decimals[static_cast<std::size_t>(k)];
+      typed =
+          (d.negative ? "-0." : "0.") + d.digits + "E" + std::to_string(d.exponent) + " " + typed;
+    }
+    SCOPED_TRACE("coefficients (x^0 last): " + typed + " precision " + std::to_string(precision));
+    const ExactSolution got = SolveExactly(degree, decimals, precision);
+    const std::vector<std::string> expected =
+        testing::Describe(testing::ExpectedSolution(f, precision), precision);
+    ASSERT_EQ(testing::Describe(got, precision), expected);
+
+    // The factoring path on its own, also where the filter answered first.
+    const exact::IntegerPolynomial integers = exact::FromDecimals(decimals, degree);
+    ExactSolution factored;
+    exact::Arrange(integers.degree, exact::SolveByFactoring(integers, precision), factored);
+    ASSERT_EQ(testing::Describe(factored, precision), expected) << "factoring path";
+  }
+}
+
+TEST(ExactRootsAgainstReference, RandomFactoredQuadratics) {
+  CompareWithReference(2, 1);
+}
+
+TEST(ExactRootsAgainstReference, RandomFactoredCubics) {
+  CompareWithReference(3, 2);
+}
+
+}  // namespace
+}  // namespace zandrix
