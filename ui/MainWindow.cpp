@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "AboutBox.h"
+#include "Accessibility.h"
 #include "Artwork.h"
 #include "ColorValue.h"
 #include "FontDialog.h"
@@ -97,19 +98,24 @@ class SpinEditPrecision final : public zandrix::PrecisionSource {
 };
 
 // The output pane as a transcript: lines are only appended, and the end stays in view.
+// The lines appended until Finish form one change of the pane's text, so that a screen reader
+// hears of a new block once, as a whole.
 class OutputTranscript final : public zandrix::Transcript {
  public:
-  OutputTranscript(QPlainTextEdit* pane, int& lines) : pane_(pane), lines_(lines) {}
+  OutputTranscript(QPlainTextEdit* pane, int& lines)
+      : pane_(pane), lines_(lines), change_(pane->document()) {}
+  ~OutputTranscript() override { Finish(); }
 
   void AppendLine(std::string_view line) override {
-    QTextCursor cursor(pane_->document());
-    cursor.movePosition(QTextCursor::End);
+    if (!changing_) {
+      change_.beginEditBlock();
+      changing_ = true;
+    }
+    change_.movePosition(QTextCursor::End);
     if (lines_ > 0)
-      cursor.insertBlock();
-    cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+      change_.insertBlock();
+    change_.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     ++lines_;
-    pane_->moveCursor(QTextCursor::End);
-    pane_->ensureCursorVisible();
   }
 
   void Clear() override {
@@ -117,9 +123,20 @@ class OutputTranscript final : public zandrix::Transcript {
     lines_ = 0;
   }
 
+  void Finish() {
+    if (!changing_)
+      return;
+    change_.endEditBlock();
+    changing_ = false;
+    pane_->moveCursor(QTextCursor::End);
+    pane_->ensureCursorVisible();
+  }
+
  private:
   QPlainTextEdit* pane_;
   int& lines_;
+  QTextCursor change_;
+  bool changing_ = false;
 };
 
 // A panel with a raised outer and a lowered inner bevel, one pixel each.
@@ -178,6 +195,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   outerGeometry_ = new OuterGeometry(this, kMinimumSize);
   SetOuterSize(kDesignedSize);
 
+  zandrix::SetUpAccessibility(this);
   FormCreate();
 }
 
@@ -676,6 +694,7 @@ void TMainWindow::ApplyLanguage(std::uint8_t lang) {
       qWarning("No control %s for a translated caption", row.objectName);
     }
   }
+  zandrix::ApplyAccessibleNames(this);
 }
 
 int TMainWindow::ActiveDegree() const {
@@ -694,20 +713,25 @@ void TMainWindow::Solve2() {
   LineEditField a(TxtA2), b(TxtB2), c(TxtC2);
   const std::array<zandrix::CoefficientField*, 3> fields{&a, &b, &c};
   OutputTranscript transcript(TxtOutput, outputLines_);
-  report(zandrix::Solve2(fields, transcript, SpinEditPrecision(TxtPrecision)), PnlStatus2);
+  const auto result = zandrix::Solve2(fields, transcript, SpinEditPrecision(TxtPrecision));
+  transcript.Finish();  // the new lines are shown, and announced, before any error box
+  report(result, PnlStatus2);
 }
 
 void TMainWindow::Solve3() {
   LineEditField a(TxtA3), b(TxtB3), c(TxtC3), d(TxtD3);
   const std::array<zandrix::CoefficientField*, 4> fields{&a, &b, &c, &d};
   OutputTranscript transcript(TxtOutput, outputLines_);
-  report(zandrix::Solve3(fields, transcript, SpinEditPrecision(TxtPrecision)), PnlStatus3);
+  const auto result = zandrix::Solve3(fields, transcript, SpinEditPrecision(TxtPrecision));
+  transcript.Finish();  // the new lines are shown, and announced, before any error box
+  report(result, PnlStatus3);
 }
 
 void TMainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   switch (result.outcome) {
     case zandrix::RequestOutcome::InputError:
       status->setText(FromStd(zandrix::SInputError));
+      zandrix::AnnounceStatus(status);
       UserFeedback::ErrorBeep();
       return;
     case zandrix::RequestOutcome::Fault:

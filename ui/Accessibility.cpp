@@ -1,0 +1,101 @@
+#include "Accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "AccessibleNames.h"
+#include "AccessibleWidgets.h"
+#include "MainWindow.h"
+#include "MessageTexts.h"
+#include "RadioGroup.h"
+#include "SpinEdit.h"
+
+namespace zandrix {
+
+namespace {
+
+QString FromTable(const char* text) {
+  return text == nullptr ? QString() : QString::fromUtf8(text);
+}
+
+QString SelectedItemText(const TRadioGroup* group) {
+  const QRadioButton* item = group->Button(group->ItemIndex());
+  return item == nullptr ? QString() : item->text().remove(QLatin1Char('&'));
+}
+
+// Setting an unchanged text would still tell a screen reader that it changed.
+void SetName(QWidget* target, const QString& name) {
+  if (target->accessibleName() != name)
+    target->setAccessibleName(name);
+}
+
+void SetDescription(QWidget* target, const QString& description) {
+  if (target->accessibleDescription() != description)
+    target->setAccessibleDescription(description);
+}
+
+// On Linux Qt names a combo box by its current text and leaves its name to the label that
+// points at it; its list and, when editable, its field are focused in its place.
+void NameComboBoxParts(QComboBox* combo, const QString& name) {
+  if (combo->lineEdit() != nullptr)
+    SetName(combo->lineEdit(), name);
+  SetName(combo->view(), name);
+  for (QLabel* label : combo->window()->findChildren<QLabel*>()) {
+    if (label->buddy() == combo)
+      SetName(label, name);
+  }
+}
+
+}  // namespace
+
+void SetUpAccessibility(TMainWindow* window) {
+  InstallAccessibleInterfaces();
+  MarkAsStatusLine(window->PnlStatus2);
+  MarkAsStatusLine(window->PnlStatus3);
+  UseOwnInterface(window->TxtPrecision);
+  for (QToolButton* button : window->ToolBar->findChildren<QToolButton*>()) UseOwnInterface(button);
+  // The group's description names the selected item.
+  TRadioGroup* group = window->GrpDecimal;
+  QObject::connect(group, &TRadioGroup::Click, group, [group] { ApplyAccessibleNames(group); });
+  ApplyAccessibleNames(window);
+}
+
+void ApplyAccessibleNames(QWidget* root) {
+  const bool dutch = Language == 1;
+  for (const AccessibleNameRow& row : AccessibleNameTable()) {
+    const QLatin1String objectName(row.objectName);
+    QWidget* target =
+        root->objectName() == objectName ? root : root->findChild<QWidget*>(objectName);
+    auto* group = qobject_cast<TRadioGroup*>(target);
+    if (row.item >= 0)
+      target = group != nullptr ? group->Button(row.item) : nullptr;
+    if (target == nullptr)
+      continue;
+
+    const QString name = FromTable(dutch ? row.dutch : row.english);
+    if (!name.isEmpty()) {
+      SetName(target, name);
+      if (auto* combo = qobject_cast<QComboBox*>(target))
+        NameComboBoxParts(combo, name);
+    }
+    QString description = FromTable(dutch ? row.dutchDescription : row.englishDescription);
+    if (group != nullptr && row.item < 0)
+      description.replace(QLatin1String("%1"), SelectedItemText(group));
+    if (!description.isEmpty())
+      SetDescription(target, description);
+  }
+}
+
+void AnnounceStatus(QLabel* status) {
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleTextInsertEvent event(status, 0, status->text());
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace zandrix

@@ -1,0 +1,26 @@
+#pragma once
+
+class QObject;
+class QWidget;
+
+// Accessible interfaces for the controls that Qt's own interfaces describe wrongly:
+// - TSpinEdit: a spin box whose value, range and step come from the field as typed (Qt's
+//   interface asks QSpinBox properties that this spin edit does not have);
+// - a checkable QToolButton: a toggle button, that is a push button that is pressed while it
+//   is down, as GTK's toggle buttons report themselves (Qt calls it a check box; Qt 6.4 has no
+//   toggle-button role);
+// - a QLabel marked as a status line (MarkAsStatusLine): a status bar whose text can be read
+//   and whose new messages are reported as inserted text.
+namespace zandrix {
+
+// Installs the factory for these interfaces, once. Interfaces are made on first use and kept;
+// an interface Qt made before the factory or the mark existed is replaced by the next
+// UseOwnInterface.
+void InstallAccessibleInterfaces();
+
+// Drops a kept interface of `object` that is not ours, so that the next query makes ours.
+void UseOwnInterface(QObject* object);
+
+void MarkAsStatusLine(QWidget* label);
+
+}  // namespace zandrix
