@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -58,7 +59,10 @@ void SetUpAccessibility(TMainWindow* window) {
   MarkAsStatusLine(window->PnlStatus2);
   MarkAsStatusLine(window->PnlStatus3);
   UseOwnInterface(window->TxtPrecision);
-  for (QToolButton* button : window->ToolBar->findChildren<QToolButton*>()) UseOwnInterface(button);
+  for (QToolButton* button : window->ToolBar->findChildren<QToolButton*>()) {
+    if (button->isCheckable())
+      UseOwnInterface(button);
+  }
   // The group's description names the selected item.
   TRadioGroup* group = window->GrpDecimal;
   QObject::connect(group, &TRadioGroup::Click, group, [group] { ApplyAccessibleNames(group); });
@@ -67,10 +71,15 @@ void SetUpAccessibility(TMainWindow* window) {
 
 void ApplyAccessibleNames(QWidget* root) {
   const bool dutch = Language == 1;
+  // One walk over the controls instead of a search per row.
+  QHash<QString, QWidget*> byName;
+  byName.insert(root->objectName(), root);
+  for (QWidget* widget : root->findChildren<QWidget*>()) {
+    if (!widget->objectName().isEmpty() && !byName.contains(widget->objectName()))
+      byName.insert(widget->objectName(), widget);
+  }
   for (const AccessibleNameRow& row : AccessibleNameTable()) {
-    const QLatin1String objectName(row.objectName);
-    QWidget* target =
-        root->objectName() == objectName ? root : root->findChild<QWidget*>(objectName);
+    QWidget* target = byName.value(QLatin1String(row.objectName));
     auto* group = qobject_cast<TRadioGroup*>(target);
     if (row.item >= 0)
       target = group != nullptr ? group->Button(row.item) : nullptr;
