@@ -6,8 +6,12 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 
 #include "AccessibleNames.h"
 #include "AccessibleWidgets.h"
@@ -52,6 +56,19 @@ void NameComboBoxParts(QComboBox* combo, const QString& name) {
   }
 }
 
+QWidget* AnnouncerOf(QWidget* window) {
+  return window->findChild<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly);
+}
+
+// What a change of the output pane inserted, one line a line.
+QString InsertedText(QTextDocument* document, int from, int added) {
+  QTextCursor cursor(document);
+  cursor.setPosition(from);
+  cursor.setPosition(std::min(from + added, document->characterCount() - 1),
+                     QTextCursor::KeepAnchor);
+  return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).trimmed();
+}
+
 }  // namespace
 
 void SetUpAccessibility(TMainWindow* window) {
@@ -66,6 +83,14 @@ void SetUpAccessibility(TMainWindow* window) {
   // The group's description names the selected item.
   TRadioGroup* group = window->GrpDecimal;
   QObject::connect(group, &TRadioGroup::Click, group, [group] { ApplyAccessibleNames(group); });
+  // A request's lines reach the output pane as one change, which is announced as a whole.
+  QWidget* announcer = MakeAnnouncer(window);
+  QTextDocument* output = window->TxtOutput->document();
+  QObject::connect(output, &QTextDocument::contentsChange, announcer,
+                   [announcer, output](int from, int /*removed*/, int added) {
+                     if (added > 0)
+                       Announce(announcer, InsertedText(output, from, added));
+                   });
   ApplyAccessibleNames(window);
 }
 
@@ -101,6 +126,8 @@ void ApplyAccessibleNames(QWidget* root) {
 }
 
 void AnnounceStatus(QLabel* status) {
+  if (QWidget* announcer = AnnouncerOf(status->window()))
+    Announce(announcer, status->text());
   if (!QAccessible::isActive())
     return;
   QAccessibleTextInsertEvent event(status, 0, status->text());

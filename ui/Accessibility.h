@@ -11,8 +11,9 @@ class TMainWindow;
 namespace zandrix {
 
 // Once, at the end of the main window's construction: our interfaces for its custom controls,
-// its status lines marked as such, the names in the language in force, and the decimal-point
-// group's description kept in step with its selection.
+// its status lines marked as such, the names in the language in force, the decimal-point
+// group's description kept in step with its selection, and an announcer that speaks each new
+// block of the output pane.
 void SetUpAccessibility(TMainWindow* window);
 
 // Sets the accessible names and descriptions of `root` and the controls under it from the
@@ -20,7 +21,8 @@ void SetUpAccessibility(TMainWindow* window);
 // exist (yet) are skipped; a dialog applies its rows again when it builds or shows them.
 void ApplyAccessibleNames(QWidget* root);
 
-// Tells a screen reader that `status` now shows a message, as text inserted into the line.
+// Tells a screen reader that `status` now shows a message: as text inserted into the line, and
+// through the window's announcer.
 void AnnounceStatus(QLabel* status);
 
 }  // namespace zandrix

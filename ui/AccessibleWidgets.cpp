@@ -13,6 +13,7 @@ namespace zandrix {
 namespace {
 
 constexpr char kStatusLineProperty[] = "zandrixStatusLine";
+constexpr char kAnnouncementProperty[] = "zandrixAnnouncement";
 
 // Qt gives a spin box's field no interface of its own; the spin box reads and edits the text.
 class SpinEditAccessible final : public QAccessibleWidget,
@@ -203,6 +204,18 @@ class StatusLineAccessible final : public QAccessibleWidget, public QAccessibleT
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
 
+class AnnouncerAccessible final : public QAccessibleWidget {
+ public:
+  explicit AnnouncerAccessible(QWidget* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name)
+      return widget()->property(kAnnouncementProperty).toString();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 // Called for each class of an object's class chain, most derived first; a null answer leaves
 // the object to the next factory or class.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -215,13 +228,16 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   }
   if (className == QLatin1String("QLabel") && object->property(kStatusLineProperty).toBool())
     return new StatusLineAccessible(static_cast<QLabel*>(object));
+  if (className == QLatin1String("QWidget") && object->property(kAnnouncementProperty).isValid())
+    return new AnnouncerAccessible(static_cast<QWidget*>(object));
   return nullptr;
 }
 
 bool IsOurs(QAccessibleInterface* iface) {
   return dynamic_cast<SpinEditAccessible*>(iface) != nullptr ||
          dynamic_cast<ToggleButtonAccessible*>(iface) != nullptr ||
-         dynamic_cast<StatusLineAccessible*>(iface) != nullptr;
+         dynamic_cast<StatusLineAccessible*>(iface) != nullptr ||
+         dynamic_cast<AnnouncerAccessible*>(iface) != nullptr;
 }
 
 }  // namespace
@@ -244,6 +260,26 @@ void UseOwnInterface(QObject* object) {
 void MarkAsStatusLine(QWidget* label) {
   label->setProperty(kStatusLineProperty, true);
   UseOwnInterface(label);
+}
+
+QWidget* MakeAnnouncer(QWidget* window) {
+  auto* announcer = new QWidget(window);
+  announcer->setObjectName(QStringLiteral("Announcer"));
+  announcer->setGeometry(0, 0, 0, 0);
+  announcer->setFocusPolicy(Qt::NoFocus);
+  announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+  announcer->setProperty(kAnnouncementProperty, QString());
+  UseOwnInterface(announcer);
+  return announcer;
+}
+
+void Announce(QWidget* announcer, const QString& text) {
+  announcer->setProperty(kAnnouncementProperty, text);
+  if (!QAccessible::isActive())
+    return;
+  // It stays shown; each announcement tells that it shows (again) with its new name.
+  QAccessibleEvent event(announcer, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace zandrix

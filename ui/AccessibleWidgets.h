@@ -1,6 +1,7 @@
 #pragma once
 
 class QObject;
+class QString;
 class QWidget;
 
 // Accessible interfaces for the controls that Qt's own interfaces describe wrongly:
@@ -10,7 +11,10 @@ class QWidget;
 //   is down, as GTK's toggle buttons report themselves (Qt calls it a check box; Qt 6.4 has no
 //   toggle-button role);
 // - a QLabel marked as a status line (MarkAsStatusLine): a status bar whose text can be read
-//   and whose new messages are reported as inserted text.
+//   and whose new messages are reported as inserted text;
+// - an announcer (MakeAnnouncer): a notification without size, named by what it last
+//   announced. Screen readers such as Orca speak a notification that shows, wherever the focus
+//   is, while they leave alone text inserted into a pane that does not have the focus.
 namespace zandrix {
 
 // Installs the factory for these interfaces, once. Interfaces are made on first use and kept;
@@ -22,5 +26,11 @@ void InstallAccessibleInterfaces();
 void UseOwnInterface(QObject* object);
 
 void MarkAsStatusLine(QWidget* label);
+
+// A child of `window` that takes no room, no input and no focus, and draws nothing.
+QWidget* MakeAnnouncer(QWidget* window);
+
+// Names the announcer `text` and tells screen readers that it shows.
+void Announce(QWidget* announcer, const QString& text);
 
 }  // namespace zandrix

@@ -2,7 +2,7 @@
 
 Run by accessibility_e2e.sh inside a D-Bus session of its own, with an X server. Starts the copy
 of the program in WORK_DIR itself, after its event listeners are registered, so that the program
-knows from its start that someone listens for inserted text. Every wait polls with a deadline.
+knows from its start what someone listens for. Every wait polls with a deadline.
 Exit status: 0 when every check held, 1 otherwise.
 """
 
@@ -82,11 +82,18 @@ def on_event(event):
 listener = Atspi.EventListener.new(on_event)
 listener.register("object:text-changed:insert")
 listener.register("object:property-change:accessible-name")
+listener.register("object:state-changed:showing")
 
 
 def inserted_into(role, name):
     return [e for e in events
             if e[0] == "object:text-changed:insert" and e[1] == role and e[2] == name]
+
+
+def announcements():
+    """What the window's announcer said: a notification that shows, which Orca speaks."""
+    return [e[2] for e in events
+            if e[0].startswith("object:state-changed:showing") and e[1] == Role.NOTIFICATION]
 
 
 def program_frame():
@@ -202,11 +209,14 @@ def solve_and_fail_from_the_keyboard(tree):
     wait_for(lambda: inserted_into(Role.STATUS_BAR, INPUT_ERROR), EVENT_SECONDS,
              "the input error announced")
 
-    blocks = inserted_into(Role.TEXT, "Results")
-    if check(len(blocks) == 1, "%d insertions for one solved block: %r" % (len(blocks), blocks)):
-        lines = blocks[0][3].replace("\u2029", "\n").split("\n")
-        check(lines == ["x^2 - 3 x + 2 = 0", "Two separate real roots:", "x1 = 2", "x2 = 1", ""],
-              "the announced block: %r" % blocks[0][3])
+    block = ["x^2 - 3 x + 2 = 0", "Two separate real roots:", "x1 = 2", "x2 = 1"]
+    inserted = inserted_into(Role.TEXT, "Results")
+    if check(len(inserted) == 1, "%d insertions for one solved block: %r"
+             % (len(inserted), inserted)):
+        lines = inserted[0][3].replace("\u2029", "\n").split("\n")
+        check(lines == block + [""], "the inserted block: %r" % inserted[0][3])
+    check(announcements() == ["\n".join(block), INPUT_ERROR],
+          "announced: %r" % announcements())
 
 
 def run(program):
@@ -267,7 +277,7 @@ def main():
     if failures:
         print("%d checks failed" % len(failures))
         return 1
-    print("PASS: names, roles and states in English and Dutch; one announcement per block")
+    print("PASS: names, roles and states in English and Dutch; each block and error announced once")
     return 0
 
 

@@ -128,6 +128,16 @@ class AccessibilityTest : public ::testing::Test {
     return cursor.selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
   }
 
+  // What the window's announcer, a notification, last said.
+  QString Announced() {
+    auto* announcer = window->findChild<QWidget*>("Announcer");
+    if (announcer == nullptr)
+      return "(no announcer)";
+    EXPECT_EQ(Interface(announcer)->role(), QAccessible::Notification);
+    EXPECT_EQ(announcer->size(), QSize(0, 0));
+    return Name(announcer);
+  }
+
   QString Name(QObject* object) { return Interface(object)->text(QAccessible::Name); }
   QString Description(QObject* object) { return Interface(object)->text(QAccessible::Description); }
 
@@ -313,13 +323,14 @@ TEST_F(AccessibilityTest, DecimalItemsAreRadioButtonsAndTheGroupNamesTheSelected
 
 // Qt reports each change of a text pane's document to screen readers as one event, here an
 // insertion; a request makes exactly one.
-TEST_F(AccessibilityTest, EachSolvedBlockIsOneInsertionIntoTheOutputPane) {
+TEST_F(AccessibilityTest, EachSolvedBlockIsOneInsertionIntoTheOutputPaneAndAnnouncedWhole) {
   Solve2("1", "-3", "2");
   ASSERT_EQ(outputChanges.size(), 1u);
   EXPECT_EQ(outputChanges[0].from, 0);
   EXPECT_EQ(outputChanges[0].removed, 0);
   EXPECT_EQ(Inserted(outputChanges[0]),
             "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n");
+  EXPECT_EQ(Announced(), "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1");
 
   // The next block, in Dutch, follows the empty line that closed the first.
   window->ApplyLanguage(1);
@@ -333,6 +344,8 @@ TEST_F(AccessibilityTest, EachSolvedBlockIsOneInsertionIntoTheOutputPane) {
   EXPECT_EQ(window->TxtOutput->toPlainText(),
             "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n"
             "x^2 + 2 x + 5 = 0\nTwee toegevoegd complexe wortels:\nx1,2 = -1 +/- i * 2\n");
+  EXPECT_EQ(Announced(),
+            "x^2 + 2 x + 5 = 0\nTwee toegevoegd complexe wortels:\nx1,2 = -1 +/- i * 2");
   // The end stays in view, the caret after the last line.
   EXPECT_EQ(window->TxtOutput->textCursor().position(),
             static_cast<int>(window->TxtOutput->toPlainText().size()));
@@ -341,26 +354,31 @@ TEST_F(AccessibilityTest, EachSolvedBlockIsOneInsertionIntoTheOutputPane) {
 TEST_F(AccessibilityTest, AFaultingBlockIsInsertedBeforeTheErrorBoxShows) {
   std::size_t changesAtTheBox = 0;
   QString shownAtTheBox;
+  QString announcedAtTheBox;
   feedback.onError = [&] {
     changesAtTheBox = outputChanges.size();
     shownAtTheBox = window->TxtOutput->toPlainText();
+    announcedAtTheBox = Announced();
   };
   Solve2("1", "1E4000", "0");
   ASSERT_EQ(feedback.errors, QStringList{"Floating point overflow."});
   EXPECT_EQ(changesAtTheBox, 1u);
   EXPECT_EQ(shownAtTheBox, "x^2 + 1E4000 x = 0");
+  EXPECT_EQ(announcedAtTheBox, "x^2 + 1E4000 x = 0");
   ASSERT_EQ(outputChanges.size(), 1u);
   EXPECT_EQ(Inserted(outputChanges[0]), "x^2 + 1E4000 x = 0");
 }
 
-TEST_F(AccessibilityTest, StatusLinesAreStatusBarsWithReadableText) {
+TEST_F(AccessibilityTest, StatusLinesAreStatusBarsWithReadableTextAndErrorsAreAnnounced) {
   QAccessibleInterface* status = Interface(window->PnlStatus2);
   EXPECT_EQ(status->role(), QAccessible::StatusBar);
   EXPECT_EQ(Interface(window->PnlStatus3)->role(), QAccessible::StatusBar);
   EXPECT_EQ(status->text(QAccessible::Description), "Status line of the 2nd degree tab");
 
+  Solve2("1", "-3", "2");
   Solve2("1", "x", "2");
   EXPECT_TRUE(outputChanges.empty());
+  EXPECT_EQ(Announced(), "Incorrect: input must be numeric");
   ASSERT_NE(status->textInterface(), nullptr);
   EXPECT_EQ(status->textInterface()->text(0, status->textInterface()->characterCount()),
             "Incorrect: input must be numeric");
