@@ -83,6 +83,7 @@ listener = Atspi.EventListener.new(on_event)
 listener.register("object:text-changed:insert")
 listener.register("object:property-change:accessible-name")
 listener.register("object:state-changed:showing")
+listener.register("object:property-change:accessible-value")
 
 
 def inserted_into(role, name):
@@ -158,11 +159,11 @@ class Tree:
             self.find(row[0], row[column])
 
 
-def press(obj):
+def act(obj, action):
     for i in range(Atspi.Action.get_n_actions(obj)):
-        if Atspi.Action.get_action_name(obj, i) == "Press":
+        if Atspi.Action.get_action_name(obj, i) == action:
             return Atspi.Action.do_action(obj, i)
-    return check(False, "%s has no Press action" % describe(obj))
+    return check(False, "%s has no %s action" % (describe(obj), action))
 
 
 def xdotool(*args):
@@ -241,7 +242,7 @@ def run(program):
     # Dutch through the flag's own action; the names follow.
     dutch = tree.find(Role.PUSH_BUTTON, "Nederlands")
     if dutch is not None:
-        press(dutch)
+        act(dutch, "Press")
         wait_for(lambda: any(e[0] == "object:property-change:accessible-name"
                              and e[2] == NAMES[0][2] for e in events),
                  EVENT_SECONDS, "the Dutch name of the a field")
@@ -258,6 +259,17 @@ def run(program):
     check(punt is not None and has(punt, State.CHECKED), "Punt checked")
     check(pressed(tree.find(Role.PUSH_BUTTON, "Nederlands")), "Nederlands pressed")
     check(not pressed(tree.find(Role.PUSH_BUTTON, "English")), "English not pressed")
+
+    # The precision stepped through its own action tells its new value.
+    spin = tree.find(Role.SPIN_BUTTON, "Nauwkeurigheid")
+    if spin is not None:
+        events.clear()
+        act(spin, "Increase")
+        wait_for(lambda: any(e[0] == "object:property-change:accessible-value"
+                             and e[1] == Role.SPIN_BUTTON for e in events),
+                 EVENT_SECONDS, "the precision's new value")
+        check(Atspi.Value.get_current_value(spin) == 5,
+              "precision after a step up: %r" % Atspi.Value.get_current_value(spin))
 
 
 def main():
