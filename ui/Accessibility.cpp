@@ -76,10 +76,8 @@ void SetUpAccessibility(TMainWindow* window) {
   MarkAsStatusLine(window->PnlStatus2);
   MarkAsStatusLine(window->PnlStatus3);
   UseOwnInterface(window->TxtPrecision);
-  for (QToolButton* button : window->ToolBar->findChildren<QToolButton*>()) {
-    if (button->isCheckable())
-      UseOwnInterface(button);
-  }
+  for (QToolButton* button : window->ToolBar->findChildren<QToolButton*>())
+    MarkAsPictureButton(button);
   // The group's description names the selected item.
   TRadioGroup* group = window->GrpDecimal;
   QObject::connect(group, &TRadioGroup::Click, group, [group] { ApplyAccessibleNames(group); });

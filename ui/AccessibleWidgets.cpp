@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "SpinEdit.h"
@@ -12,6 +13,7 @@ namespace zandrix {
 
 namespace {
 
+constexpr char kPictureButtonProperty[] = "zandrixPictureButton";
 constexpr char kStatusLineProperty[] = "zandrixStatusLine";
 constexpr char kAnnouncementProperty[] = "zandrixAnnouncement";
 
@@ -118,9 +120,9 @@ class SpinEditAccessible final : public QAccessibleWidget,
   QLineEdit* field() const { return spin()->findChild<QLineEdit*>(); }
 };
 
-class ToggleButtonAccessible final : public QAccessibleWidget {
+class PictureButtonAccessible final : public QAccessibleWidget {
  public:
-  explicit ToggleButtonAccessible(QToolButton* button)
+  explicit PictureButtonAccessible(QToolButton* button)
       : QAccessibleWidget(button, QAccessible::Button) {}
 
   // Without a name of its own a picture button is named by its hint.
@@ -133,7 +135,7 @@ class ToggleButtonAccessible final : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.checkable = true;
+    state.checkable = button()->isCheckable();
     state.checked = button()->isChecked();
     state.pressed = button()->isChecked() || button()->isDown();
     return state;
@@ -141,8 +143,11 @@ class ToggleButtonAccessible final : public QAccessibleWidget {
 
   QStringList actionNames() const override {
     QStringList names;
-    if (widget()->isEnabled())
-      names << pressAction() << toggleAction();
+    if (widget()->isEnabled()) {
+      names << pressAction();
+      if (button()->isCheckable())
+        names << toggleAction();
+    }
     return names + QAccessibleWidget::actionNames();
   }
 
@@ -151,8 +156,8 @@ class ToggleButtonAccessible final : public QAccessibleWidget {
   void doAction(const QString& action) override {
     if (!widget()->isEnabled())
       return;
-    if (action == pressAction() || action == toggleAction()) {
-      button()->click();
+    if (action == pressAction() || (action == toggleAction() && button()->isCheckable())) {
+      QTimer::singleShot(0, button(), &QAbstractButton::click);
     } else {
       QAccessibleWidget::doAction(action);
     }
@@ -221,11 +226,9 @@ class AnnouncerAccessible final : public QAccessibleWidget {
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String("TSpinEdit"))
     return new SpinEditAccessible(static_cast<TSpinEdit*>(object));
-  if (className == QLatin1String("QToolButton")) {
-    auto* button = static_cast<QToolButton*>(object);
-    if (button->isCheckable() && button->menu() == nullptr)
-      return new ToggleButtonAccessible(button);
-  }
+  if (className == QLatin1String("QToolButton") &&
+      object->property(kPictureButtonProperty).toBool())
+    return new PictureButtonAccessible(static_cast<QToolButton*>(object));
   if (className == QLatin1String("QLabel") && object->property(kStatusLineProperty).toBool())
     return new StatusLineAccessible(static_cast<QLabel*>(object));
   if (className == QLatin1String("QWidget") && object->property(kAnnouncementProperty).isValid())
@@ -235,7 +238,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 bool IsOurs(QAccessibleInterface* iface) {
   return dynamic_cast<SpinEditAccessible*>(iface) != nullptr ||
-         dynamic_cast<ToggleButtonAccessible*>(iface) != nullptr ||
+         dynamic_cast<PictureButtonAccessible*>(iface) != nullptr ||
          dynamic_cast<StatusLineAccessible*>(iface) != nullptr ||
          dynamic_cast<AnnouncerAccessible*>(iface) != nullptr;
 }
@@ -255,6 +258,11 @@ void UseOwnInterface(QObject* object) {
   if (iface != nullptr && !IsOurs(iface)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
   }
+}
+
+void MarkAsPictureButton(QWidget* button) {
+  button->setProperty(kPictureButtonProperty, true);
+  UseOwnInterface(button);
 }
 
 void MarkAsStatusLine(QWidget* label) {

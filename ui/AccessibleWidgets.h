@@ -7,9 +7,11 @@ class QWidget;
 // Accessible interfaces for the controls that Qt's own interfaces describe wrongly:
 // - TSpinEdit: a spin box whose value, range and step come from the field as typed (Qt's
 //   interface asks QSpinBox properties that this spin edit does not have);
-// - a checkable QToolButton: a toggle button, that is a push button that is pressed while it
-//   is down, as GTK's toggle buttons report themselves (Qt calls it a check box; Qt 6.4 has no
-//   toggle-button role);
+// - a picture button of a toolbar (MarkAsPictureButton): a push button named by its hint; a
+//   checkable one is a toggle button, that is a push button that is pressed while it is down,
+//   as GTK's toggle buttons report themselves (Qt calls it a check box; Qt 6.4 has no
+//   toggle-button role). Pressing it through a screen reader clicks it once the screen reader
+//   has its answer, so that a dialog the click opens does not hold the screen reader up;
 // - a QLabel marked as a status line (MarkAsStatusLine): a status bar whose text can be read
 //   and whose new messages are reported as inserted text;
 // - an announcer (MakeAnnouncer): a notification without size, named by what it last
@@ -25,6 +27,7 @@ void InstallAccessibleInterfaces();
 // Drops a kept interface of `object` that is not ours, so that the next query makes ours.
 void UseOwnInterface(QObject* object);
 
+void MarkAsPictureButton(QWidget* button);
 void MarkAsStatusLine(QWidget* label);
 
 // A child of `window` that takes no room, no input and no focus, and draws nothing.

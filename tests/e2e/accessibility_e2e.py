@@ -97,16 +97,17 @@ def announcements():
             if e[0].startswith("object:state-changed:showing") and e[1] == Role.NOTIFICATION]
 
 
-def program_frame():
+def program_window(role, names):
+    """The program's top-level window of that role and one of those names, or None."""
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         if app is None or app.get_name() != "Zandrix":
             continue
         for j in range(app.get_child_count()):
-            frame = app.get_child_at_index(j)
-            if frame is not None and frame.get_name() in TITLES:
-                return frame
+            window = app.get_child_at_index(j)
+            if window is not None and window.get_role() == role and window.get_name() in names:
+                return window
     return None
 
 
@@ -150,13 +151,14 @@ class Tree:
 
     def check_names(self, column):
         focusable = [o for o in self.objects if has(o, State.FOCUSABLE)]
-        check(len(focusable) >= 15, "%s: only %d focusable objects"
+        check(len(focusable) >= 8, "%s: only %d focusable objects"
               % (self.language, len(focusable)))
         for obj in focusable:
             check(obj.get_name().strip() != "",
                   "%s: focusable %s has no name" % (self.language, describe(obj)))
-        for row in NAMES:
-            self.find(row[0], row[column])
+        if column is not None:
+            for row in NAMES:
+                self.find(row[0], row[column])
 
 
 def act(obj, action):
@@ -186,13 +188,21 @@ def check_english_start(tree):
     check(not pressed(tree.find(Role.PUSH_BUTTON, "Nederlands")), "Nederlands not pressed")
 
 
+def focus_main_window():
+    """Gives the main window the keyboard, as there is no window manager to do it."""
+    for title in TITLES:
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                                capture_output=True, text=True).stdout.split()
+        if window:
+            xdotool("windowfocus", "--sync", window[0])
+            return True
+    return check(False, "no X window titled %r" % (TITLES,))
+
+
 def solve_and_fail_from_the_keyboard(tree):
     """1, -3, 2 and Enter, then "x" for c and Enter: one block, then one input error."""
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLES[0]],
-                            capture_output=True, text=True).stdout.split()
-    if not check(window, "no X window titled %r" % TITLES[0]):
+    if not focus_main_window():
         return
-    xdotool("windowfocus", "--sync", window[0])
     field = tree.find(Role.TEXT, NAMES[0][1])
     if field is None:
         return
@@ -220,11 +230,37 @@ def solve_and_fail_from_the_keyboard(tree):
           "announced: %r" % announcements())
 
 
+def check_font_dialog_in_dutch(tree):
+    button = tree.find(Role.PUSH_BUTTON, "Lettertype")
+    if button is None:
+        return
+    act(button, "Press")
+    found = []
+
+    def dialog_shown():
+        dialog = program_window(Role.DIALOG, ["Lettertype"])
+        found[:] = [dialog] if dialog is not None and has(dialog, State.SHOWING) else []
+        return bool(found)
+
+    if not wait_for(dialog_shown, EVENT_SECONDS, "the font dialog"):
+        return
+    dialog = Tree(found[0], "Dutch font dialog")
+    dialog.check_names(None)
+    for name in ("Toepassen", "Annuleren"):
+        dialog.find(Role.PUSH_BUTTON, name)
+    dialog.find(Role.TEXT, "Grootte")
+    dialog.find(Role.CHECK_BOX, "Onderstrepen")
+    cancel = dialog.find(Role.PUSH_BUTTON, "Annuleren")
+    if cancel is not None:
+        act(cancel, "Press")
+        wait_for(lambda: not has(found[0], State.SHOWING), EVENT_SECONDS, "the font dialog closed")
+
+
 def run(program):
     found = []
 
     def frame_shown():
-        frame = program_frame()
+        frame = program_window(Role.FRAME, TITLES)
         found[:] = [frame] if frame is not None and has(frame, State.SHOWING) else []
         return bool(found)
 
@@ -260,6 +296,8 @@ def run(program):
     check(pressed(tree.find(Role.PUSH_BUTTON, "Nederlands")), "Nederlands pressed")
     check(not pressed(tree.find(Role.PUSH_BUTTON, "English")), "English not pressed")
 
+    check_font_dialog_in_dutch(tree)
+
     # The precision stepped through its own action tells its new value.
     spin = tree.find(Role.SPIN_BUTTON, "Nauwkeurigheid")
     if spin is not None:
@@ -280,6 +318,7 @@ def main():
             run(program)
         finally:
             if program.poll() is None:
+                focus_main_window()
                 xdotool("key", "alt+x")
                 try:
                     program.wait(20)

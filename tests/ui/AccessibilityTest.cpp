@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
@@ -273,7 +274,7 @@ TEST_F(AccessibilityTest, PrecisionIsASpinBoxWithTheValueAsTypedItsRangeTextAndS
   EXPECT_EQ(spin->Value(), 18);
 }
 
-TEST_F(AccessibilityTest, ToolbarTogglesArePushButtonsPressedWhileDown) {
+TEST_F(AccessibilityTest, ToolbarButtonsArePushButtonsAndTheTogglesPressedWhileDown) {
   const auto pressed = [this](QToolButton* button) {
     QAccessibleInterface* iface = Interface(button);
     EXPECT_EQ(iface->role(), QAccessible::Button) << button->objectName().toStdString();
@@ -290,13 +291,28 @@ TEST_F(AccessibilityTest, ToolbarTogglesArePushButtonsPressedWhileDown) {
   window->MnuOptHints->trigger();
   EXPECT_FALSE(pressed(window->BtnHints));
 
-  // Pressing a flag through its accessible action is a click: its language is applied.
-  Interface(window->BtnNL)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  // Pressing a flag through its accessible action is a click, made once the action has
+  // returned: its language is applied.
+  const auto press = [this](QToolButton* button) {
+    QSignalSpy clicked(button, &QToolButton::clicked);
+    Interface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_TRUE(clicked.wait(3000)) << button->objectName().toStdString();
+  };
+  press(window->BtnNL);
   EXPECT_EQ(zandrix::Language, 1);
   EXPECT_TRUE(pressed(window->BtnNL));
   EXPECT_FALSE(pressed(window->BtnUS));
-  Interface(window->BtnNL)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  press(window->BtnNL);
   EXPECT_TRUE(pressed(window->BtnNL));  // the flag that is down stays down
+
+  // A picture button that is no toggle: a push button, named by its hint.
+  QAccessibleInterface* font = Interface(window->BtnFont);
+  EXPECT_EQ(font->role(), QAccessible::Button);
+  EXPECT_FALSE(font->state().checkable);
+  EXPECT_EQ(font->text(QAccessible::Name), "Lettertype");
+  window->BtnFont->setAccessibleName(QString());
+  EXPECT_EQ(font->text(QAccessible::Name), "Font");
 }
 
 TEST_F(AccessibilityTest, DecimalItemsAreRadioButtonsAndTheGroupNamesTheSelectedOne) {
