@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "Accessibility.h"
 #include "Artwork.h"
 #include "MessageTexts.h"
 #include "UserFeedback.h"
@@ -116,6 +117,7 @@ void TAboutBox::FormShow() {
     linkFont.setUnderline(true);
     link->setFont(linkFont);
   }
+  zandrix::ApplyAccessibleNames(this);
 }
 
 void TAboutBox::EmailClick() {

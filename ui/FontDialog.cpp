@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "Accessibility.h"
 #include "ColorValue.h"
 
 namespace {
@@ -166,6 +167,7 @@ void TFontDialog::BuildControls() {
   connect(strikeOutBox_, &QCheckBox::toggled, this, &TFontDialog::UpdateSample);
   connect(colorBox_, &QComboBox::activated, this, &TFontDialog::ColorActivated);
   connect(colorBox_, &QComboBox::currentIndexChanged, this, &TFontDialog::UpdateSample);
+  zandrix::ApplyAccessibleNames(this);
 }
 
 void TFontDialog::SetTextFont(const QFont& font) {

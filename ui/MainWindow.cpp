@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "AboutBox.h"
+#include "Accessibility.h"
 #include "Artwork.h"
 #include "ColorValue.h"
 #include "ExactRequest.h"
@@ -98,19 +99,24 @@ class SpinEditPrecision final : public zandrix::PrecisionSource {
 };
 
 // The output pane as a transcript: lines are only appended, and the end stays in view.
+// The lines appended until Finish form one change of the pane's text, so that a screen reader
+// hears of a new block once, as a whole.
 class OutputTranscript final : public zandrix::Transcript {
  public:
-  OutputTranscript(QPlainTextEdit* pane, int& lines) : pane_(pane), lines_(lines) {}
+  OutputTranscript(QPlainTextEdit* pane, int& lines)
+      : pane_(pane), lines_(lines), change_(pane->document()) {}
+  ~OutputTranscript() override { Finish(); }
 
   void AppendLine(std::string_view line) override {
-    QTextCursor cursor(pane_->document());
-    cursor.movePosition(QTextCursor::End);
+    if (!changing_) {
+      change_.beginEditBlock();
+      changing_ = true;
+    }
+    change_.movePosition(QTextCursor::End);
     if (lines_ > 0)
-      cursor.insertBlock();
-    cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+      change_.insertBlock();
+    change_.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     ++lines_;
-    pane_->moveCursor(QTextCursor::End);
-    pane_->ensureCursorVisible();
   }
 
   void Clear() override {
@@ -118,9 +124,20 @@ class OutputTranscript final : public zandrix::Transcript {
     lines_ = 0;
   }
 
+  void Finish() {
+    if (!changing_)
+      return;
+    change_.endEditBlock();
+    changing_ = false;
+    pane_->moveCursor(QTextCursor::End);
+    pane_->ensureCursorVisible();
+  }
+
  private:
   QPlainTextEdit* pane_;
   int& lines_;
+  QTextCursor change_;
+  bool changing_ = false;
 };
 
 // A panel with a raised outer and a lowered inner bevel, one pixel each.
@@ -179,6 +196,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   outerGeometry_ = new OuterGeometry(this, kMinimumSize);
   SetOuterSize(kDesignedSize);
 
+  zandrix::SetUpAccessibility(this);
   FormCreate();
 }
 
@@ -680,6 +698,7 @@ void TMainWindow::ApplyLanguage(std::uint8_t lang) {
       qWarning("No control %s for a translated caption", row.objectName);
     }
   }
+  zandrix::ApplyAccessibleNames(this);
 }
 
 int TMainWindow::ActiveDegree() const {
@@ -703,9 +722,10 @@ void TMainWindow::Solve2() {
   const std::array<zandrix::CoefficientField*, 3> fields{&a, &b, &c};
   OutputTranscript transcript(TxtOutput, outputLines_);
   const SpinEditPrecision precision(TxtPrecision);
-  report(ExactRoots() ? zandrix::SolveExact2(fields, transcript, precision)
-                      : zandrix::Solve2(fields, transcript, precision),
-         PnlStatus2);
+  const auto result = ExactRoots() ? zandrix::SolveExact2(fields, transcript, precision)
+                                   : zandrix::Solve2(fields, transcript, precision);
+  transcript.Finish();  // the new lines are shown, and announced, before any error box
+  report(result, PnlStatus2);
 }
 
 void TMainWindow::Solve3() {
@@ -713,15 +733,17 @@ void TMainWindow::Solve3() {
   const std::array<zandrix::CoefficientField*, 4> fields{&a, &b, &c, &d};
   OutputTranscript transcript(TxtOutput, outputLines_);
   const SpinEditPrecision precision(TxtPrecision);
-  report(ExactRoots() ? zandrix::SolveExact3(fields, transcript, precision)
-                      : zandrix::Solve3(fields, transcript, precision),
-         PnlStatus3);
+  const auto result = ExactRoots() ? zandrix::SolveExact3(fields, transcript, precision)
+                                   : zandrix::Solve3(fields, transcript, precision);
+  transcript.Finish();  // the new lines are shown, and announced, before any error box
+  report(result, PnlStatus3);
 }
 
 void TMainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   switch (result.outcome) {
     case zandrix::RequestOutcome::InputError:
       status->setText(FromStd(zandrix::SInputError));
+      zandrix::AnnounceStatus(status);
       UserFeedback::ErrorBeep();
       return;
     case zandrix::RequestOutcome::Fault:

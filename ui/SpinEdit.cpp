@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -49,6 +50,13 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   setAccelerated(false);
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   lineEdit()->setText(QString::number(kMinimum));
+  // The value is the field's text, so every change of the text is a change of the value.
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+    if (!QAccessible::isActive())
+      return;
+    QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
+  });
 }
 
 int TSpinEdit::Value() const {

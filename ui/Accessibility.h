@@ -1,0 +1,28 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+class TMainWindow;
+
+// What a screen reader learns of the program's windows: a name and, where the caption does not
+// say enough, a description for every control, in the language in force; the custom controls'
+// roles and states; and a word when a request has written something new. None of it changes
+// what the windows show.
+namespace zandrix {
+
+// Once, at the end of the main window's construction: our interfaces for its custom controls,
+// its status lines marked as such, the names in the language in force, the decimal-point
+// group's description kept in step with its selection, and an announcer that speaks each new
+// block of the output pane.
+void SetUpAccessibility(TMainWindow* window);
+
+// Sets the accessible names and descriptions of `root` and the controls under it from the
+// table of accessible names: Dutch when Language is 1, English otherwise. Controls that do not
+// exist (yet) are skipped; a dialog applies its rows again when it builds or shows them.
+void ApplyAccessibleNames(QWidget* root);
+
+// Tells a screen reader that `status` now shows a message: as text inserted into the line, and
+// through the window's announcer.
+void AnnounceStatus(QLabel* status);
+
+}  // namespace zandrix
