@@ -48,10 +48,10 @@ TEST(RoundingCells, EndsMeetAndTiesRoundAwayFromZero) {
       SCOPED_TRACE("P " + std::to_string(precision) + " n " + std::to_string(n) + " e " +
                    std::to_string(cell.e) + (cell.negative ? " negative" : ""));
       exact::Point low, high, nextLow;
-      exact::CellLowerEnd(cell, precision, low);
-      exact::CellUpperEnd(cell, precision, high);
+      exact::CellEnd(cell, precision, false, low);
+      exact::CellEnd(cell, precision, true, high);
       const exact::Cell next = exact::NeighbourCell(cell, 1, precision);
-      exact::CellLowerEnd(next, precision, nextLow);
+      exact::CellEnd(next, precision, false, nextLow);
       const mpq_class lo = ValueOfPoint(low), hi = ValueOfPoint(high);
       ASSERT_LT(lo, hi);
       EXPECT_EQ(ValueOfPoint(nextLow), hi);
