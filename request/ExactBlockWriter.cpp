@@ -17,6 +17,18 @@ void AppendNumber(std::string& line, const RoundedDecimal& x, bool negative, int
   line.append(text, LayoutNumberTo(text, negative, x.digits, x.exponent, precision, separator));
 }
 
+// The unknown of a term of this power with its blank: "x ", "x^2 ", "x^3 "; nothing at 0.
+void AppendUnknown(std::string& line, int power) {
+  if (power < 1)
+    return;
+  line.push_back('x');
+  if (power >= 2) {
+    line.push_back('^');
+    line.push_back(static_cast<char>('0' + power));
+  }
+  line.push_back(' ');
+}
+
 // The prefix of a classification's root line number `index` (0-based, in print order).
 std::string_view Prefix(RootKind kind, std::size_t index) {
   static constexpr std::string_view kSeparate[] = {"x1 = ", "x2 = ", "x3 = "};
@@ -59,14 +71,7 @@ std::string ExactEquationText(const ExactSolution& solution, int precision) {
       AppendNumber(line, c, negative, precision, separator);
       line.push_back(' ');
     }
-    if (power >= 1) {
-      line.push_back('x');
-      if (power >= 2) {
-        line.push_back('^');
-        line.push_back(static_cast<char>('0' + power));
-      }
-      line.push_back(' ');
-    }
+    AppendUnknown(line, power);
   }
   if (line.empty())
     line = "0 ";

@@ -7,26 +7,6 @@
 namespace zandrix::exact {
 namespace {
 
-constexpr std::uint64_t kPowers[] = {1u,
-                                     10u,
-                                     100u,
-                                     1000u,
-                                     10000u,
-                                     100000u,
-                                     1000000u,
-                                     10000000u,
-                                     100000000u,
-                                     1000000000u,
-                                     10000000000u,
-                                     100000000000u,
-                                     1000000000000u,
-                                     10000000000000u,
-                                     100000000000000u,
-                                     1000000000000000u,
-                                     10000000000000000u,
-                                     100000000000000000u,
-                                     1000000000000000000u};
-
 // 10^k as long double, exact for k <= 27 since 5^27 < 2^64.
 long double TenTo(int k) {
   static const long double kExact[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
@@ -75,9 +55,9 @@ void SetHalfDecimal(bool negative, std::uint64_t m, std::int64_t t, Point& out) 
 
 // The magnitude ends of a cell as odd multiples m of half a grid step 10^t.
 void LowMagnitude(const Cell& cell, int precision, std::uint64_t& m, std::int64_t& t) {
-  if (cell.n == kPowers[precision - 1]) {
+  if (cell.n == kPowersOfTen[precision - 1]) {
     // Below a power of ten the grid is ten times finer.
-    m = 2 * kPowers[precision] - 1;
+    m = 2 * kPowersOfTen[precision] - 1;
     t = cell.e - precision - 1;
   } else {
     m = 2 * cell.n - 1;
@@ -142,7 +122,7 @@ RoundedDecimal RoundQuotient(const fmpz_t num, const fmpz_t den, int precision) 
       fmpz_mul(bound.get(), b.get(), power.get());
     }
     // Compare with bound x 10^(P-1) and bound x 10^P.
-    fmpz_mul_ui(power.get(), bound.get(), kPowers[precision - 1]);
+    fmpz_mul_ui(power.get(), bound.get(), kPowersOfTen[precision - 1]);
     if (fmpz_cmp(scaled.get(), power.get()) < 0) {
       --e;
       continue;
@@ -160,8 +140,8 @@ RoundedDecimal RoundQuotient(const fmpz_t num, const fmpz_t den, int precision) 
   fmpz_mul_2exp(bound.get(), bound.get(), 1);
   fmpz_fdiv_q(scaled.get(), scaled.get(), bound.get());
   std::uint64_t n = fmpz_get_ui(scaled.get());
-  if (n == kPowers[precision]) {
-    n = kPowers[precision - 1];
+  if (n == kPowersOfTen[precision]) {
+    n = kPowersOfTen[precision - 1];
     ++e;
   }
   return FromWholeNumber(negative, n, e);
@@ -200,11 +180,11 @@ Placement PlaceApproximation(long double x, int precision) {
     const int shift = static_cast<int>(precision - e);
     const long double y = shift >= 0 ? magnitude * TenTo(shift) : magnitude / TenTo(-shift);
     const long double n = (y + kRounder) - kRounder;
-    if (n >= static_cast<long double>(kPowers[precision])) {
+    if (n >= static_cast<long double>(kPowersOfTen[precision])) {
       ++e;
       continue;
     }
-    if (n < static_cast<long double>(kPowers[precision - 1])) {
+    if (n < static_cast<long double>(kPowersOfTen[precision - 1])) {
       --e;
       continue;
     }
@@ -214,7 +194,7 @@ Placement PlaceApproximation(long double x, int precision) {
     return placed;
   }
   // Only a value on the edge of two decades gets here: take the larger one's first cell.
-  placed.cell.n = kPowers[precision - 1];
+  placed.cell.n = kPowersOfTen[precision - 1];
   placed.cell.e = e;
   return placed;
 }
@@ -224,13 +204,13 @@ Cell NeighbourCell(const Cell& cell, int direction, int precision) {
   // Larger values are larger magnitudes for positive cells and smaller ones for negative.
   const bool grow = (direction > 0) != cell.negative;
   if (grow) {
-    if (++next.n == kPowers[precision]) {
-      next.n = kPowers[precision - 1];
+    if (++next.n == kPowersOfTen[precision]) {
+      next.n = kPowersOfTen[precision - 1];
       ++next.e;
     }
   } else {
-    if (next.n == kPowers[precision - 1]) {
-      next.n = kPowers[precision] - 1;
+    if (next.n == kPowersOfTen[precision - 1]) {
+      next.n = kPowersOfTen[precision] - 1;
       --next.e;
     } else {
       --next.n;
@@ -243,24 +223,14 @@ RoundedDecimal CellValue(const Cell& cell, int /*precision*/) {
   return FromWholeNumber(cell.negative, cell.n, cell.e);
 }
 
-void CellLowerEnd(const Cell& cell, int precision, Point& out) {
+void CellEnd(const Cell& cell, int precision, bool upper, Point& out) {
   std::uint64_t m = 0;
   std::int64_t t = 0;
-  if (cell.negative) {
+  // A negative cell's upper end is the tie of smaller magnitude.
+  if (upper != cell.negative) {
     HighMagnitude(cell, precision, m, t);
   } else {
     LowMagnitude(cell, precision, m, t);
-  }
-  SetHalfDecimal(cell.negative, m, t, out);
-}
-
-void CellUpperEnd(const Cell& cell, int precision, Point& out) {
-  std::uint64_t m = 0;
-  std::int64_t t = 0;
-  if (cell.negative) {
-    LowMagnitude(cell, precision, m, t);
-  } else {
-    HighMagnitude(cell, precision, m, t);
   }
   SetHalfDecimal(cell.negative, m, t, out);
 }

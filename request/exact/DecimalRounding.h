@@ -48,7 +48,6 @@ struct Point {
 };
 
 // The lower or upper end of a cell on the real line (a midpoint of the grid).
-void CellLowerEnd(const Cell& cell, int precision, Point& out);
-void CellUpperEnd(const Cell& cell, int precision, Point& out);
+void CellEnd(const Cell& cell, int precision, bool upper, Point& out);
 
 }  // namespace zandrix::exact

@@ -14,9 +14,9 @@ namespace {
 template <typename Test>
 std::optional<Cell> LocateMonotone(Cell cell, int precision, const Test& above) {
   Point point;
-  CellLowerEnd(cell, precision, point);
+  CellEnd(cell, precision, false, point);
   int low = above(point);
-  CellUpperEnd(cell, precision, point);
+  CellEnd(cell, precision, true, point);
   int high = above(point);
   // Up to two steps to a neighbouring cell mend an approximation that missed by a hair.
   for (int move = 0;; ++move) {
@@ -30,12 +30,12 @@ std::optional<Cell> LocateMonotone(Cell cell, int precision, const Test& above) 
       // Above the upper end, which is the next cell's lower end.
       cell = NeighbourCell(cell, 1, precision);
       low = 1;
-      CellUpperEnd(cell, precision, point);
+      CellEnd(cell, precision, true, point);
       high = above(point);
     } else {
       cell = NeighbourCell(cell, -1, precision);
       high = -1;
-      CellLowerEnd(cell, precision, point);
+      CellEnd(cell, precision, false, point);
       low = above(point);
     }
   }
@@ -46,9 +46,9 @@ std::optional<Cell> LocateMonotone(Cell cell, int precision, const Test& above) 
 std::optional<Cell> LocateSignChange(const Placement& placed, int precision, const SignTester& f) {
   Point point;
   Cell cell = placed.cell;
-  CellLowerEnd(cell, precision, point);
+  CellEnd(cell, precision, false, point);
   int low = f.SignAt(point);
-  CellUpperEnd(cell, precision, point);
+  CellEnd(cell, precision, true, point);
   int high = f.SignAt(point);
   if (low != 0 && high != 0 && low != high)
     return cell;
@@ -59,11 +59,11 @@ std::optional<Cell> LocateSignChange(const Placement& placed, int precision, con
   cell = NeighbourCell(cell, direction, precision);
   if (direction > 0) {
     low = high;
-    CellUpperEnd(cell, precision, point);
+    CellEnd(cell, precision, true, point);
     high = f.SignAt(point);
   } else {
     high = low;
-    CellLowerEnd(cell, precision, point);
+    CellEnd(cell, precision, false, point);
     low = f.SignAt(point);
   }
   if (low != 0 && high != 0 && low != high)

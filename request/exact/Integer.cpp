@@ -7,35 +7,14 @@
 namespace zandrix::exact {
 namespace {
 
-constexpr std::uint64_t kSmallPowers[] = {1u,
-                                          10u,
-                                          100u,
-                                          1000u,
-                                          10000u,
-                                          100000u,
-                                          1000000u,
-                                          10000000u,
-                                          100000000u,
-                                          1000000000u,
-                                          10000000000u,
-                                          100000000000u,
-                                          1000000000000u,
-                                          10000000000000u,
-                                          100000000000000u,
-                                          1000000000000000u,
-                                          10000000000000000u,
-                                          100000000000000000u,
-                                          1000000000000000000u,
-                                          10000000000000000000u};
-
 // The extended range ends just below 2^16384.
 constexpr std::int64_t kLargestExponent = 16383;
 
 }  // namespace
 
 void SetPowerOfTen(fmpz_t out, std::uint64_t k) {
-  if (k < sizeof kSmallPowers / sizeof kSmallPowers[0]) {
-    fmpz_set_ui(out, kSmallPowers[k]);
+  if (k < sizeof kPowersOfTen / sizeof kPowersOfTen[0]) {
+    fmpz_set_ui(out, kPowersOfTen[k]);
     return;
   }
   fmpz_set_ui(out, 10);

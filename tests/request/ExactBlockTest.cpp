@@ -11,18 +11,14 @@
 #include "ExactRequest.h"
 #include "MessageTexts.h"
 #include "Precision.h"
+#include "RecordingTranscript.h"
 #include "Separators.h"
 #include "SolveRequest.h"
 
 namespace zandrix {
 namespace {
 
-class RecordingTranscript final : public Transcript {
- public:
-  void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-  void Clear() override { lines.clear(); }
-  std::vector<std::string> lines;
-};
+using testing::RecordingTranscript;
 
 class TextField final : public CoefficientField {
  public:
