@@ -160,6 +160,12 @@ int main(int argc, char** argv) {
               singleRatio, singleCpuRatio, Verdict(std::max(singleRatio, singleCpuRatio) >= 1.5));
   std::printf("  -j 2 against -j 1: %.2fx wall (target >= 1.8 with two free cores): %s\n",
               parallelRatio, Verdict(parallelRatio >= 1.8));
+  // Two jobs can only gain what the machine has free: other work shows in the load average.
+  double load[1] = {0};
+  if (getloadavg(load, 1) == 1) {
+    std::printf("    (%ld cores online, load average %.2f over the last minute)\n",
+                sysconf(_SC_NPROCESSORS_ONLN), load[0]);
+  }
 
   std::printf("  peak resident memory, %ld lines against %ld:\n", equations, small);
   bool flat = true;

@@ -12,7 +12,8 @@ constexpr auto kRedrawEvery = std::chrono::milliseconds(250);
 
 Progress::Progress(bool enabled, long long totalBytes)
     : enabled_(enabled), totalBytes_(totalBytes), start_(Clock::now()) {
-  nextDraw_ = start_ + (totalBytes_ > 0 ? kRedrawEvery : std::chrono::seconds(1));
+  // A file of known size shows its share from the first chunk; other input after a second.
+  nextDraw_ = totalBytes_ > 0 ? start_ : start_ + std::chrono::seconds(1);
 }
 
 void Progress::Advance(long long lines, std::size_t bytes) {

@@ -7,8 +7,9 @@
 namespace zandrix::cli {
 
 // A one-line progress report on a terminal's standard error: lines done, the rate and, when
-// the input's size is known, the share read. It appears at once for inputs of known size and
-// after a second of work otherwise, is redrawn a few times a second and erased at the end.
+// the input's size is known, the share read. It appears with the first chunk for inputs of
+// known size and after a second of work otherwise, is redrawn a few times a second and erased
+// at the end.
 class Progress {
  public:
   // A disabled progress draws nothing. `totalBytes` is -1 when the size is not known.

@@ -141,9 +141,11 @@ class TranscriptReader:
 
 
 class StructuredOutputTest(unittest.TestCase):
+    # Language, separator, precision, and whether the exact solver runs.
     MODES = [
-        ("en", "dot", 4), ("nl", "comma", 4), ("en", "comma", 18), ("nl", "dot", 2),
-        ("en", "dot", 18), ("nl", "comma", 7),
+        ("en", "dot", 4, False), ("nl", "comma", 4, False), ("en", "comma", 18, False),
+        ("nl", "dot", 2, False), ("en", "dot", 18, False), ("nl", "comma", 7, False),
+        ("en", "dot", 4, True), ("nl", "comma", 18, True), ("en", "comma", 2, True),
     ]
 
     @classmethod
@@ -154,9 +156,9 @@ class StructuredOutputTest(unittest.TestCase):
         text = "\n".join(self.lines) + "\n"
         return text.replace(".", ",") if decimal == "comma" else text
 
-    def check_mode(self, language, decimal, precision, jobs):
+    def check_mode(self, language, decimal, precision, exact, jobs):
         options = ["--language", language, "--decimal", decimal, "-p", str(precision),
-                   "-j", str(jobs)]
+                   "-j", str(jobs)] + (["--exact"] if exact else [])
         text_input = self.input_for(decimal)
         status, transcript, reports = run(options, text_input)
         json_status, json_out, json_reports = run(options + ["--format", "jsonl"], text_input)
@@ -184,7 +186,7 @@ class StructuredOutputTest(unittest.TestCase):
                                  ["file", "line", "degree", "kind", "exact", "equation", "roots",
                                   "error", "message"])
                 self.assertEqual(record["file"], "-")
-                self.assertIs(record["exact"], False)
+                self.assertIs(record["exact"], exact)
                 message = report_of.get(record["line"])
                 self.assertEqual(record["message"], message)
                 if record["error"] == "input":
@@ -192,6 +194,8 @@ class StructuredOutputTest(unittest.TestCase):
                     self.assertEqual(record["roots"], [])
                     continue
                 faulted = record["error"] is not None
+                if exact:
+                    self.assertFalse(faulted, "the exact solver never faults")
                 if faulted:
                     self.assertEqual(record["error"], FAULTS[message])
                 else:
@@ -215,7 +219,7 @@ class StructuredOutputTest(unittest.TestCase):
             degree = record["degree"]
             self.assertEqual(fields["degree"], "" if degree is None else str(degree))
             self.assertEqual(fields["kind"], record["kind"] or "")
-            self.assertEqual(fields["exact"], "false")
+            self.assertEqual(fields["exact"], "true" if exact else "false")
             self.assertEqual(fields["equation"], record["equation"] or "")
             for k in range(3):
                 slot = [fields["root%d_%s" % (k + 1, part)]
@@ -229,11 +233,11 @@ class StructuredOutputTest(unittest.TestCase):
             self.assertEqual(fields["message"], record["message"] or "")
 
     def test_every_mode_matches_the_transcript(self):
-        for language, decimal, precision in self.MODES:
+        for language, decimal, precision, exact in self.MODES:
             for jobs in (1, 2):
                 with self.subTest(language=language, decimal=decimal, precision=precision,
-                                  jobs=jobs):
-                    self.check_mode(language, decimal, precision, jobs)
+                                  exact=exact, jobs=jobs):
+                    self.check_mode(language, decimal, precision, exact, jobs)
 
     def test_command_line_equation(self):
         status, out, _ = run(["--format", "jsonl", "--", "1", "-3", "2"], "")
