@@ -8,7 +8,7 @@ namespace {
 // Some English rows differ on purpose from the designed captions ("Close" without its
 // accelerator, "&Toolbar", "&Language" without dots): once a language has been applied the
 // designed texts do not come back.
-const std::array<CaptionRow, 17> kCaptionTable{{
+const std::array<CaptionRow, 18> kCaptionTable{{
     {"MainWindow", -1, "Solve 2nd or 3rd degree equation",
      "Oplossing 2e of 3e graads vergelijking"},
     {"TabSheet3", -1, "2nd degree", "2e graad"},

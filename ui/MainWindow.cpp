@@ -32,6 +32,7 @@
 #include "ExactRequest.h"
 #include "FontDialog.h"
 #include "FormatNumber.h"
+#include "GraphLink.h"
 #include "IniFileName.h"
 #include "LanguageTable.h"
 #include "MessageTexts.h"
@@ -174,6 +175,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 
   createTabOrder();
   connectHandlers();
+  graph_ = new zandrix::graph::GraphLink(this, MnuOptions, TxtPrecision, GrpDecimal);
   TxtA2->setFocus();  // typing can start at once
   setMinimumSize(kMinimumSize);
   outerGeometry_ = new OuterGeometry(this, kMinimumSize);
@@ -680,6 +682,7 @@ void TMainWindow::ApplyLanguage(std::uint8_t lang) {
       qWarning("No control %s for a translated caption", row.objectName);
     }
   }
+  graph_->Refresh();
 }
 
 int TMainWindow::ActiveDegree() const {
@@ -703,9 +706,10 @@ void TMainWindow::Solve2() {
   const std::array<zandrix::CoefficientField*, 3> fields{&a, &b, &c};
   OutputTranscript transcript(TxtOutput, outputLines_);
   const SpinEditPrecision precision(TxtPrecision);
-  report(ExactRoots() ? zandrix::SolveExact2(fields, transcript, precision)
-                      : zandrix::Solve2(fields, transcript, precision),
-         PnlStatus2);
+  if (report(ExactRoots() ? zandrix::SolveExact2(fields, transcript, precision)
+                          : zandrix::Solve2(fields, transcript, precision),
+             PnlStatus2))
+    graph_->Solved(std::array<const QLineEdit*, 3>{TxtA2, TxtB2, TxtC2});
 }
 
 void TMainWindow::Solve3() {
@@ -713,30 +717,33 @@ void TMainWindow::Solve3() {
   const std::array<zandrix::CoefficientField*, 4> fields{&a, &b, &c, &d};
   OutputTranscript transcript(TxtOutput, outputLines_);
   const SpinEditPrecision precision(TxtPrecision);
-  report(ExactRoots() ? zandrix::SolveExact3(fields, transcript, precision)
-                      : zandrix::Solve3(fields, transcript, precision),
-         PnlStatus3);
+  if (report(ExactRoots() ? zandrix::SolveExact3(fields, transcript, precision)
+                          : zandrix::Solve3(fields, transcript, precision),
+             PnlStatus3))
+    graph_->Solved(std::array<const QLineEdit*, 4>{TxtA3, TxtB3, TxtC3, TxtD3});
 }
 
-void TMainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
+bool TMainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   switch (result.outcome) {
     case zandrix::RequestOutcome::InputError:
       status->setText(FromStd(zandrix::SInputError));
       UserFeedback::ErrorBeep();
-      return;
+      return false;
     case zandrix::RequestOutcome::Fault:
       status->setText(QString());
       UserFeedback::ShowError(QString::fromUtf8(zandrix::FaultMessage(result.fault)));
-      return;
+      return false;
     case zandrix::RequestOutcome::Solved:
       status->setText(QString());
-      return;
+      return true;
   }
+  return false;
 }
 
 void TMainWindow::BtnClearClick() {
   OutputTranscript transcript(TxtOutput, outputLines_);
   transcript.Clear();
+  graph_->Cleared();
 }
 
 void TMainWindow::TxtFactor2Change() {
