@@ -34,6 +34,10 @@ void DrawMarker(QPainter& painter, const Mark& mark, const GraphColors& colors) 
 }
 
 void DrawLabel(QPainter& painter, const Mark& mark, const GraphColors& colors) {
+  // On a patch of paper, so that a label stays readable where the curve or the grid runs.
+  QColor patch = colors.paper;
+  patch.setAlphaF(0.8);
+  painter.fillRect(mark.labelRect, patch);
   painter.setPen(colors.ink);
   painter.drawText(mark.labelRect, Qt::AlignCenter, mark.label);
 }

@@ -31,8 +31,16 @@ namespace {
 
 class GraphWindowTest : public ::testing::Test {
  protected:
+  // The file FormShow names after the test program; a test that shows the main window would
+  // read it, so it must not be left from an earlier test.
+  static QString ProgramSettings() {
+    return QString::fromStdString(
+        zandrix::IniFileNameFor(QCoreApplication::applicationFilePath().toStdString()));
+  }
+
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
+    QFile::remove(ProgramSettings());
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
     zandrix::SetSeparators('.', ',');
@@ -42,6 +50,7 @@ class GraphWindowTest : public ::testing::Test {
 
   void TearDown() override {
     window_.reset();
+    QFile::remove(ProgramSettings());
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
     zandrix::SetSeparators('.', ',');
