@@ -299,11 +299,13 @@ QString DescribeGraph(const GraphModel& model) {
   if (!model.solved)
     return Caption("GraphHint");
   QString text = FromStd(model.equation);
-  const std::string& sentence = ClassificationText(model.kind);
-  if (!sentence.empty())
-    text += QStringLiteral(". ") + FromStd(sentence);
+  QString sentence = FromStd(ClassificationText(model.kind));
+  if (sentence.endsWith(QLatin1Char(':')))
+    sentence.chop(1);
+  if (!sentence.isEmpty())
+    text += QStringLiteral(". ") + sentence;
   if (!model.roots.empty()) {
-    text += QStringLiteral(" ") + Caption("GraphRoots") + QStringLiteral(": ");
+    text += QStringLiteral(". ") + Caption("GraphRoots") + QStringLiteral(": ");
     QStringList lines;
     for (const GraphRoot& root : model.roots) lines << FromStd(root.line);
     text += lines.join(QStringLiteral("; "));

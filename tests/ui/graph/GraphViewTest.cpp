@@ -341,7 +341,7 @@ TEST_F(GraphViewTest, DutchWordsAndADecimalComma) {
   EXPECT_TRUE(commaTick);
   EXPECT_EQ(layout.complex.title, QStringLiteral("Complexe vlak"));
   EXPECT_EQ(view_.accessibleDescription(),
-            QStringLiteral("4 x^2 - 4 x + 0,75 = 0. Twee verschillende reele wortels Wortels: "
+            QStringLiteral("4 x^2 - 4 x + 0,75 = 0. Twee verschillende reele wortels. Wortels: "
                            "x1 = 0,75; x2 = 0,25"));
   view_.SetModel(GraphModel{});
   EXPECT_EQ(view_.Layout().hint,

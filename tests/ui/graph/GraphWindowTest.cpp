@@ -138,7 +138,7 @@ TEST_F(GraphWindowTest, CtrlGOpensTheGraphOfTheLastSolve) {
   EXPECT_EQ(PlaneLabels(), (QStringList{"-2", "1 + 1.732 i", "1 - 1.732 i"}));
   EXPECT_EQ(CurveLabels(), QStringList{"x1 = -2"});
   EXPECT_EQ(Graph()->View()->accessibleDescription(),
-            QStringLiteral("x^3 + 8 = 0. One real and two conjungate complex roots: Roots: "
+            QStringLiteral("x^3 + 8 = 0. One real and two conjungate complex roots. Roots: "
                            "x1 = -2; x2,3 = 1 +/- i * 1.732"));
 }
 
