@@ -1,13 +1,14 @@
 #include "LanguageTable.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
 // Some English rows differ on purpose from the designed captions ("Close" without its
 // accelerator, "&Toolbar", "&Language" without dots): once a language has been applied the
 // designed texts do not come back.
-const std::array<CaptionRow, 17> kCaptionTable{{
+const std::array<CaptionRow, 18> kCaptionTable{{
     {"MainWindow", -1, "Solve 2nd or 3rd degree equation",
      "Oplossing 2e of 3e graads vergelijking"},
     {"TabSheet3", -1, "2nd degree", "2e graad"},
@@ -26,10 +27,42 @@ const std::array<CaptionRow, 17> kCaptionTable{{
     {"MnuOptExact", -1, "E&xact roots", "E&xacte wortels"},
     {"MnuOptLanguage", -1, "&Language", "T&aal"},
     {"MnuHelpAbout", -1, "&About", "&Info"},
+    {"MnuGraph", -1, "&Graph", "&Grafiek"},
+}};
+
+// The graph window's texts: its controls by object name, and the words it draws or tells a
+// screen reader under names of their own.
+const std::array<CaptionRow, 13> kGraphCaptionTable{{
+    {"GraphWindow", -1, "Graph", "Grafiek"},
+    {"BtnGraphSave", -1, "&Save picture...", "Afbeelding &opslaan..."},
+    {"BtnGraphCopy", -1, "&Copy", "&Kopieer"},
+    {"BtnGraphClose", -1, "Close", "Sluiten"},
+    {"GraphView", -1, "Graph of the equation", "Grafiek van de vergelijking"},
+    {"GraphHint", -1, "Solve an equation: its curve and roots appear here.",
+     "Los een vergelijking op: de grafiek en de wortels verschijnen hier."},
+    {"GraphRoots", -1, "Roots", "Wortels"},
+    {"GraphComplexPlane", -1, "Complex plane", "Complexe vlak"},
+    {"GraphNoRealRoots", -1, "No real roots", "Geen reele wortels"},
+    {"GraphAsinhScale", -1, "asinh scale", "asinh-schaal"},
+    {"GraphSaveTitle", -1, "Save picture", "Afbeelding opslaan"},
+    {"GraphPngFilter", -1, "PNG picture (*.png)", "PNG-afbeelding (*.png)"},
+    {"GraphSvgFilter", -1, "SVG picture (*.svg)", "SVG-afbeelding (*.svg)"},
 }};
 
 }  // namespace
 
 std::span<const CaptionRow> CaptionTable() {
   return kCaptionTable;
+}
+
+std::span<const CaptionRow> GraphCaptionTable() {
+  return kGraphCaptionTable;
+}
+
+const char* GraphCaption(const char* name, std::uint8_t language) {
+  for (const CaptionRow& row : kGraphCaptionTable) {
+    if (std::strcmp(row.objectName, name) == 0)
+      return language == 1 ? row.dutch : row.english;
+  }
+  return "";
 }

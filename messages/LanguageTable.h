@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 // The translated captions of the main window, one row per text. A row names the control by its
@@ -12,3 +13,10 @@ struct CaptionRow {
 };
 
 std::span<const CaptionRow> CaptionTable();
+
+// The graph window's rows: its controls' captions and the words it draws, by name.
+std::span<const CaptionRow> GraphCaptionTable();
+
+// The text of a graph row in a language: Dutch for 1, English for any other value (the
+// designed texts stay English). Empty for a name without a row.
+const char* GraphCaption(const char* name, std::uint8_t language);

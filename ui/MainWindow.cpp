@@ -33,6 +33,7 @@
 #include "ExactRequest.h"
 #include "FontDialog.h"
 #include "FormatNumber.h"
+#include "GraphLink.h"
 #include "IniFileName.h"
 #include "LanguageTable.h"
 #include "MessageTexts.h"
@@ -191,6 +192,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 
   createTabOrder();
   connectHandlers();
+  graph_ = new zandrix::graph::GraphLink(this, MnuOptions, TxtPrecision, GrpDecimal);
   TxtA2->setFocus();  // typing can start at once
   setMinimumSize(kMinimumSize);
   outerGeometry_ = new OuterGeometry(this, kMinimumSize);
@@ -699,6 +701,7 @@ void TMainWindow::ApplyLanguage(std::uint8_t lang) {
     }
   }
   zandrix::ApplyAccessibleNames(this);
+  graph_->Refresh();
 }
 
 int TMainWindow::ActiveDegree() const {
@@ -725,7 +728,8 @@ void TMainWindow::Solve2() {
   const auto result = ExactRoots() ? zandrix::SolveExact2(fields, transcript, precision)
                                    : zandrix::Solve2(fields, transcript, precision);
   transcript.Finish();  // the new lines are shown, and announced, before any error box
-  report(result, PnlStatus2);
+  if (report(result, PnlStatus2))
+    graph_->Solved(std::array<const QLineEdit*, 3>{TxtA2, TxtB2, TxtC2});
 }
 
 void TMainWindow::Solve3() {
@@ -736,29 +740,32 @@ void TMainWindow::Solve3() {
   const auto result = ExactRoots() ? zandrix::SolveExact3(fields, transcript, precision)
                                    : zandrix::Solve3(fields, transcript, precision);
   transcript.Finish();  // the new lines are shown, and announced, before any error box
-  report(result, PnlStatus3);
+  if (report(result, PnlStatus3))
+    graph_->Solved(std::array<const QLineEdit*, 4>{TxtA3, TxtB3, TxtC3, TxtD3});
 }
 
-void TMainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
+bool TMainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   switch (result.outcome) {
     case zandrix::RequestOutcome::InputError:
       status->setText(FromStd(zandrix::SInputError));
       zandrix::AnnounceStatus(status);
       UserFeedback::ErrorBeep();
-      return;
+      return false;
     case zandrix::RequestOutcome::Fault:
       status->setText(QString());
       UserFeedback::ShowError(QString::fromUtf8(zandrix::FaultMessage(result.fault)));
-      return;
+      return false;
     case zandrix::RequestOutcome::Solved:
       status->setText(QString());
-      return;
+      return true;
   }
+  return false;
 }
 
 void TMainWindow::BtnClearClick() {
   OutputTranscript transcript(TxtOutput, outputLines_);
   transcript.Clear();
+  graph_->Cleared();
 }
 
 void TMainWindow::TxtFactor2Change() {

@@ -24,6 +24,9 @@ class TAboutBox;
 class TFontDialog;
 class TRadioGroup;
 class TSpinEdit;
+namespace zandrix::graph {
+class GraphLink;
+}
 
 // The program's one window: two tabs of coefficient fields, the OK/Clear/Close buttons, the
 // precision and decimal-point controls, a toolbar, the menus and the output pane. The window
@@ -156,7 +159,8 @@ class TMainWindow : public QMainWindow {
   void commitData(QSessionManager& manager);
   // Shows the outcome of a request: input that did not read in the tab's status line with the
   // error beep, a fault in the error box.
-  void report(const zandrix::RequestResult& result, QLabel* status);
+  // Returns whether the request solved.
+  bool report(const zandrix::RequestResult& result, QLabel* status);
 
   // A slot running `handler`; anything it throws ends in the error box and the program goes on.
   auto guarded(void (TMainWindow::*handler)());
@@ -168,6 +172,8 @@ class TMainWindow : public QMainWindow {
   OuterGeometry* outerGeometry_ = nullptr;
   bool formShown_ = false;
   QButtonGroup* languageButtons_ = nullptr;
+  // The graph window's menu item and the last solved request; the window is made when opened.
+  zandrix::graph::GraphLink* graph_ = nullptr;
 };
 
 // The main window, assigned at the start of its construction so that everything its

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "FontDialog.h"
+#include "GraphLink.h"
 #include "IniFileName.h"
 #include "MainWindow.h"
 #include "MessageTexts.h"
@@ -32,6 +33,11 @@ constexpr qsizetype kMaxFaceNameLength = 31;
 const std::string kPosition = "Position";
 const std::string kFont = "Font";
 const std::string kOptions = "Options";
+const std::string kGraph = "Graph";
+
+// The outer sizes a stored graph window may have; any other is taken for a damaged value.
+constexpr QSize kGraphMinimum(340, 260);
+constexpr QSize kGraphMaximum(16384, 16384);
 
 // a * b / c rounded to the nearest integer, halves away from zero; nothing when c is zero or the
 // result leaves the int range.
@@ -99,6 +105,27 @@ QRect OuterRect(const QWidget* window) {
   const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
   return window->normalGeometry().marginsAdded(margins);
+}
+
+// The graph window's section. A value that is missing or does not read gives its default:
+// closed, beside the main window, at the designed size. The section counts as stored when it
+// holds any of its keys, and is then written back at every save.
+zandrix::graph::GraphPlacement LoadGraphPlacement(const zandrix::SettingsAccessor& settings) {
+  const auto read = [&](const char* key) {
+    return zandrix::ParseSettingsInteger(settings.ReadString(kGraph, key, ""));
+  };
+  zandrix::graph::GraphPlacement placement;
+  for (const char* key : {"Visible", "Left", "Top", "Width", "Height"})
+    placement.stored = placement.stored || !settings.ReadString(kGraph, key, "").empty();
+  placement.visible = read("Visible").value_or(0) != 0;
+  const std::optional<std::int32_t> left = read("Left"), top = read("Top");
+  if (left && top)
+    placement.place = QPoint(*left, *top);
+  const std::optional<std::int32_t> width = read("Width"), height = read("Height");
+  if (width && height && *width >= kGraphMinimum.width() && *width <= kGraphMaximum.width() &&
+      *height >= kGraphMinimum.height() && *height <= kGraphMaximum.height())
+    placement.size = QSize(*width, *height);
+  return placement;
 }
 
 // Ends the wait cursor when a pass is over, however it ends.
@@ -183,6 +210,8 @@ void TMainWindow::LoadSettings() {
   TxtPrecision->SetValue(settings.ReadInteger(kOptions, "Precision", TxtPrecision->Value()));
   GrpDecimal->SetItemIndex(settings.ReadInteger(kOptions, "DecimalSep", GrpDecimal->ItemIndex()));
   MnuOptExact->setChecked(settings.ReadBool(kOptions, "Exact", MnuOptExact->isChecked()));
+
+  graph_->SetPlacement(LoadGraphPlacement(settings));
 }
 
 bool TMainWindow::SaveSettings() {
@@ -218,6 +247,21 @@ bool TMainWindow::SaveSettings() {
       // stays as it was.
       if (MnuOptExact->isChecked() || settings.ReadString(kOptions, "Exact", "").size() > 0)
         settings.WriteBool(kOptions, "Exact", MnuOptExact->isChecked());
+
+      // Only once the graph was used: a file of a program whose graph never opened keeps its
+      // three sections.
+      if (graph_->ShouldStore()) {
+        const zandrix::graph::GraphPlacement graph = graph_->Placement();
+        settings.WriteBool(kGraph, "Visible", graph.visible);
+        if (graph.place) {
+          settings.WriteInteger(kGraph, "Left", graph.place->x());
+          settings.WriteInteger(kGraph, "Top", graph.place->y());
+        }
+        if (graph.size) {
+          settings.WriteInteger(kGraph, "Width", graph.size->width());
+          settings.WriteInteger(kGraph, "Height", graph.size->height());
+        }
+      }
     } catch (const zandrix::SettingsWriteError& error) {
       // The rest is not written; the keys written so far keep their new values.
       failure = QString::fromUtf8(error.what());

@@ -1,0 +1,114 @@
+// The graph's model from an exact solution: places from the 18-digit solution, texts from the
+// one at the precision in force, the transcript's prefixes, and places far beyond the extended
+// range held finite.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "GraphModelFromExact.h"
+#include "Separators.h"
+
+namespace zandrix::graph {
+namespace {
+
+RoundedDecimal Dec(bool negative, const char* digits, std::int64_t exponent) {
+  return RoundedDecimal{negative, digits, exponent};
+}
+
+ExactRoot RealRoot(RoundedDecimal re, int multiplicity = 1) {
+  return ExactRoot{re, RoundedDecimal{}, multiplicity};
+}
+
+class FromExactTest : public ::testing::Test {
+ protected:
+  void SetUp() override { zandrix::SetDecimalPoint(0); }
+  void TearDown() override { zandrix::SetDecimalPoint(0); }
+};
+
+TEST_F(FromExactTest, PairAndRealRootOfXCubedPlusEight) {
+  ExactSolution placing, shown;
+  placing.degree = shown.degree = 3;
+  placing.kind = shown.kind = RootKind::OneRealTwoComplex;
+  placing.coefficients = {Dec(false, "8", 1), {}, {}, Dec(false, "1", 1)};
+  shown.coefficients = placing.coefficients;
+  placing.roots = {RealRoot(Dec(true, "2", 1)),
+                   ExactRoot{Dec(false, "1", 1), Dec(false, "173205080756887729", 1), 1}};
+  shown.roots = {RealRoot(Dec(true, "2", 1)),
+                 ExactRoot{Dec(false, "1", 1), Dec(false, "1732", 1), 1}};
+  const GraphModel model = FromExact(placing, shown, 4, '.');
+  EXPECT_TRUE(model.solved);
+  EXPECT_EQ(model.degree, 3);
+  EXPECT_EQ(model.equation, "x^3 + 8 = 0");
+  ASSERT_EQ(model.roots.size(), 2u);
+  EXPECT_EQ(model.roots[0].line, "x1 = -2");
+  EXPECT_EQ(model.roots[1].line, "x2,3 = 1 +/- i * 1.732");
+  EXPECT_EQ(model.roots[1].imText, "1.732");
+  // Placed by the 18 digits, not by the 4 shown.
+  EXPECT_NEAR(static_cast<double>(model.roots[1].im), std::sqrt(3.0), 1e-15);
+  EXPECT_EQ(EvaluatePolynomial(model, -2), 0);
+}
+
+TEST_F(FromExactTest, PrefixesFollowTheTranscript) {
+  struct Case {
+    RootKind kind;
+    std::vector<ExactRoot> roots;
+    std::vector<std::string> lines;
+    int degree;
+  };
+  const Case cases[] = {
+      {RootKind::OneRoot, {RealRoot(Dec(false, "25", 0))}, {"x = 0.25"}, 1},
+      {RootKind::TwoIdentical, {RealRoot(Dec(false, "3", 1), 2)}, {"x1 = x2 = 3"}, 2},
+      {RootKind::OneSeparateTwoIdentical,
+       {RealRoot(Dec(false, "2", 1)), RealRoot(Dec(false, "1", 1), 2)},
+       {"x1 = 2", "x2 = x3 = 1"},
+       3},
+      {RootKind::ThreeIdentical, {RealRoot(Dec(true, "1", 1), 3)}, {"x1 = x2 = x3 = -1"}, 3},
+      {RootKind::TwoComplex,
+       {ExactRoot{Dec(true, "5", 0), Dec(false, "5", 0), 1}},
+       {"x1,2 = -0.5 +/- i * 0.5"},
+       2},
+      {RootKind::Identity, {}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    ExactSolution s;
+    s.kind = c.kind;
+    s.roots = c.roots;
+    const GraphModel model = FromExact(s, s, 4, '.');
+    std::vector<std::string> lines;
+    for (const GraphRoot& r : model.roots) lines.push_back(r.line);
+    EXPECT_EQ(lines, c.lines) << static_cast<int>(c.kind);
+    EXPECT_EQ(model.degree, c.degree) << static_cast<int>(c.kind);
+  }
+}
+
+TEST_F(FromExactTest, CommaAndPrecisionReachEveryText) {
+  zandrix::SetDecimalPoint(1);
+  ExactSolution placing, shown;
+  placing.kind = shown.kind = RootKind::TwoSeparate;
+  placing.coefficients = {Dec(false, "2", 1), Dec(true, "3", 1), Dec(false, "1", 1), {}};
+  shown.coefficients = placing.coefficients;
+  placing.roots = {RealRoot(Dec(false, "2", 1)), RealRoot(Dec(false, "1", 1))};
+  shown.roots = {RealRoot(Dec(false, "2", 1)), RealRoot(Dec(false, "1", 1))};
+  shown.roots[0].re = Dec(false, "12345", 1);
+  const GraphModel model = FromExact(placing, shown, 5, ',');
+  EXPECT_EQ(model.roots[0].line, "x1 = 1,2345");
+  EXPECT_EQ(model.decimalSeparator, ',');
+}
+
+TEST_F(FromExactTest, PlacesBeyondTheExtendedRangeStayFinite) {
+  ExactSolution s;
+  s.kind = RootKind::TwoSeparate;
+  s.roots = {RealRoot(Dec(false, "1", 6000)), RealRoot(Dec(true, "1", -6000))};
+  const GraphModel model = FromExact(s, s, 4, '.');
+  EXPECT_EQ(model.roots[0].re, LDBL_MAX);
+  EXPECT_EQ(model.roots[1].re, 0.0L);
+  EXPECT_EQ(model.roots[0].line, "x1 = 1E5999");
+  s.roots = {RealRoot(Dec(false, "123", 4000)), RealRoot(Dec(false, "5", -4000))};
+  const GraphModel near = FromExact(s, s, 4, '.');
+  EXPECT_NEAR(static_cast<double>(near.roots[0].re / 1.23e3999L), 1, 1e-15);
+  EXPECT_NEAR(static_cast<double>(near.roots[1].re / 5e-4001L), 1, 1e-15);
+}
+
+}  // namespace
+}  // namespace zandrix::graph

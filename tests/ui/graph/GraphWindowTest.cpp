@@ -1,0 +1,279 @@
+// The graph window with the real main window: opened with Ctrl+G after a solve, it shows the
+// exact roots of the last block, follows new blocks, Clear, language, decimal point and
+// precision, closes with Esc, and keeps its place and size in the settings file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "GraphLayout.h"
+#include "GraphView.h"
+#include "GraphWindow.h"
+#include "IniFileName.h"
+#include "MainWindow.h"
+#include "MessageTexts.h"
+#include "RadioGroup.h"
+#include "Separators.h"
+#include "SpinEdit.h"
+
+namespace zandrix::graph {
+namespace {
+
+class GraphWindowTest : public ::testing::Test {
+ protected:
+  // The file FormShow names after the test program; a test that shows the main window would
+  // read it, so it must not be left from an earlier test.
+  static QString ProgramSettings() {
+    return QString::fromStdString(
+        zandrix::IniFileNameFor(QCoreApplication::applicationFilePath().toStdString()));
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    QFile::remove(ProgramSettings());
+    zandrix::SetMessageLanguage(0);
+    zandrix::Language = 0;
+    zandrix::SetSeparators('.', ',');
+    zandrix::IniFileName = dir_.filePath(QStringLiteral("Zandrix.ini")).toStdString();
+    window_ = std::make_unique<TMainWindow>();
+  }
+
+  void TearDown() override {
+    window_.reset();
+    QFile::remove(ProgramSettings());
+    zandrix::SetMessageLanguage(0);
+    zandrix::Language = 0;
+    zandrix::SetSeparators('.', ',');
+    zandrix::IniFileName.clear();
+  }
+
+  void Show() {
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == window_.get(); }, 3000));
+  }
+
+  void Type(QLineEdit* field, const QString& text) {
+    field->selectAll();
+    field->del();
+    QTest::keyClicks(field, text);
+  }
+
+  void Solve3(const QString& a, const QString& b, const QString& c, const QString& d) {
+    window_->PageControl->setCurrentWidget(window_->TabSheet4);
+    Type(window_->TxtA3, a);
+    Type(window_->TxtB3, b);
+    Type(window_->TxtC3, c);
+    Type(window_->TxtD3, d);
+    window_->BtnOK->click();
+  }
+
+  void Solve2(const QString& a, const QString& b, const QString& c) {
+    window_->PageControl->setCurrentWidget(window_->TabSheet3);
+    Type(window_->TxtA2, a);
+    Type(window_->TxtB2, b);
+    Type(window_->TxtC2, c);
+    window_->BtnOK->click();
+  }
+
+  QAction* GraphItem() const { return window_->findChild<QAction*>(QStringLiteral("MnuGraph")); }
+  GraphWindow* Graph() const { return window_->findChild<GraphWindow*>(); }
+  const GraphLayout& Layout() const { return Graph()->View()->Layout(); }
+
+  QStringList PlaneLabels() const {
+    QStringList labels;
+    for (const Mark& m : Layout().complex.points) labels << m.label;
+    return labels;
+  }
+
+  QStringList CurveLabels() const {
+    QStringList labels;
+    for (const Mark& m : Layout().curve.roots) labels << m.label;
+    return labels;
+  }
+
+  void WriteSettings(const char* text) {
+    QFile file(QString::fromStdString(zandrix::IniFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+
+  QString SettingsText() const {
+    QFile file(QString::fromStdString(zandrix::IniFileName));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<TMainWindow> window_;
+};
+
+TEST_F(GraphWindowTest, CtrlGOpensTheGraphOfTheLastSolve) {
+  Show();
+  ASSERT_NE(GraphItem(), nullptr);
+  EXPECT_EQ(GraphItem()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  EXPECT_TRUE(window_->MnuOptions->actions().contains(GraphItem()));
+  EXPECT_EQ(window_->MnuOptions->actions().last(), GraphItem());
+  // Nothing of the graph exists before it is opened.
+  EXPECT_EQ(Graph(), nullptr);
+
+  Solve3("1", "0", "0", "8");
+  QTest::keyClick(window_->TxtD3, Qt::Key_G, Qt::ControlModifier);
+  ASSERT_NE(Graph(), nullptr);
+  EXPECT_TRUE(Graph()->isVisible());
+  EXPECT_FALSE(Graph()->isModal());
+  EXPECT_EQ(Graph()->parentWidget(), window_.get());
+  EXPECT_EQ(Graph()->windowTitle(), QStringLiteral("Graph"));
+  EXPECT_EQ(Layout().equation, QStringLiteral("x^3 + 8 = 0"));
+  EXPECT_EQ(PlaneLabels(), (QStringList{"-2", "1 + 1.732 i", "1 - 1.732 i"}));
+  EXPECT_EQ(CurveLabels(), QStringList{"x1 = -2"});
+  EXPECT_EQ(Graph()->View()->accessibleDescription(),
+            QStringLiteral("x^3 + 8 = 0. One real and two conjungate complex roots. Roots: "
+                           "x1 = -2; x2,3 = 1 +/- i * 1.732"));
+}
+
+TEST_F(GraphWindowTest, DoubleRootIsNeverAComplexPair) {
+  // The classic formulas turn this double root 1 into 1 +/- i * 4.599E-10.
+  Show();
+  Solve3("1", "-4", "5", "-2");
+  GraphItem()->trigger();
+  EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 2", "x2 = x3 = 1"}));
+  ASSERT_EQ(Layout().complex.points.size(), 2u);
+  EXPECT_EQ(Layout().complex.points[1].multiplicity, 2);
+}
+
+TEST_F(GraphWindowTest, FollowsBlocksClearLanguageSeparatorAndPrecision) {
+  Show();
+  GraphItem()->trigger();
+  EXPECT_TRUE(Layout().empty);
+
+  Solve2("1", "-3", "2");
+  EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 2", "x2 = 1"}));
+  Solve3("1", "0", "0", "8");
+  EXPECT_EQ(Layout().equation, QStringLiteral("x^3 + 8 = 0"));
+
+  // A request that does not read writes no block: the graph keeps the last one.
+  Solve2("1", "x", "2");
+  EXPECT_EQ(Layout().equation, QStringLiteral("x^3 + 8 = 0"));
+
+  window_->TxtPrecision->SetValue(7);
+  EXPECT_EQ(PlaneLabels()[1], QStringLiteral("1 + 1.732051 i"));
+
+  window_->MnuOptLangNL->trigger();
+  EXPECT_EQ(Graph()->windowTitle(), QStringLiteral("Grafiek"));
+  EXPECT_EQ(GraphItem()->text(), QStringLiteral("&Grafiek"));
+  EXPECT_EQ(Layout().classification,
+            QStringLiteral("Een reele en twee toegevoegd complexe wortels:"));
+
+  window_->GrpDecimal->Button(1)->click();
+  EXPECT_EQ(PlaneLabels()[1], QStringLiteral("1 + 1,732051 i"));
+  EXPECT_EQ(CurveLabels(), QStringList{"x1 = -2"});
+  for (const Tick& t : Layout().curve.xTicks) EXPECT_FALSE(t.text.contains(QLatin1Char('.')));
+
+  window_->BtnClear->click();
+  EXPECT_TRUE(Layout().empty);
+  EXPECT_EQ(Layout().hint,
+            QStringLiteral("Los een vergelijking op: de grafiek en de wortels verschijnen hier."));
+}
+
+TEST_F(GraphWindowTest, EscapeClosesOnlyTheGraph) {
+  Show();
+  Solve2("1", "-3", "2");
+  GraphItem()->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Graph()));
+  Graph()->activateWindow();
+  QTest::keyClick(Graph()->View(), Qt::Key_Escape);
+  EXPECT_FALSE(Graph()->isVisible());
+  EXPECT_TRUE(window_->isVisible());
+  // The transcript was not cleared by that Esc.
+  EXPECT_TRUE(window_->TxtOutput->toPlainText().contains(QStringLiteral("x1 = 2")));
+  // Opened again, it shows the same graph.
+  GraphItem()->trigger();
+  EXPECT_TRUE(Graph()->isVisible());
+  EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 2", "x2 = 1"}));
+}
+
+TEST_F(GraphWindowTest, UnusedGraphLeavesTheSettingsFileAlone) {
+  Show();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_FALSE(SettingsText().contains(QStringLiteral("[Graph]")));
+}
+
+TEST_F(GraphWindowTest, PlaceSizeAndVisibilityRoundTrip) {
+  Show();
+  GraphItem()->trigger();
+  Graph()->SetOuterPosition(QPoint(420, 130));
+  Graph()->SetOuterSize(QSize(700, 450));
+  ASSERT_TRUE(window_->SaveSettings());
+  const QString saved = SettingsText();
+  EXPECT_TRUE(saved.contains(
+      QStringLiteral("[Graph]\nVisible=1\nLeft=420\nTop=130\nWidth=700\nHeight=450\n")))
+      << saved.toStdString();
+
+  // The next start opens it where it was, once the main window is up.
+  window_ = std::make_unique<TMainWindow>();
+  window_->LoadSettings();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Graph() != nullptr && Graph()->isVisible(); }, 3000));
+  EXPECT_EQ(Graph()->frameGeometry(), QRect(420, 130, 700, 450));
+
+  // Closed, it stays closed at the next start.
+  Graph()->close();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_TRUE(SettingsText().contains(QStringLiteral("Visible=0")));
+  window_ = std::make_unique<TMainWindow>();
+  window_->LoadSettings();
+  QTest::qWait(50);
+  EXPECT_EQ(Graph(), nullptr);
+}
+
+TEST_F(GraphWindowTest, DamagedValuesFallBackToTheirDefaults) {
+  struct Case {
+    const char* name;
+    const char* file;
+    bool opens;
+    QSize size;  // outer size when opened
+  };
+  for (const Case& c : {
+           Case{"visible_not_a_number", "[Graph]\nVisible=yes\nWidth=700\nHeight=450\n", false, {}},
+           Case{"width_not_a_number",
+                "[Graph]\nVisible=1\nWidth=700px\nHeight=450\n",
+                true,
+                {660, 420}},
+           Case{"too_small", "[Graph]\nVisible=1\nWidth=10\nHeight=450\n", true, {660, 420}},
+           Case{"too_large",
+                "[Graph]\nVisible=$7FFFFFFF\nWidth=90000\nHeight=450\n",
+                true,
+                {660, 420}},
+           Case{"hexadecimal_is_read",
+                "[Graph]\nVisible=0x1\nWidth=$2BC\nHeight=450\n",
+                true,
+                {700, 450}},
+       }) {
+    SCOPED_TRACE(c.name);
+    window_ = std::make_unique<TMainWindow>();
+    WriteSettings(c.file);
+    window_->LoadSettings();
+    QTest::qWait(20);
+    ASSERT_EQ(Graph() != nullptr && Graph()->isVisible(), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(Graph()->frameGeometry().size(), c.size);
+    }
+    // Every damaged value is written back as the value in force.
+    ASSERT_TRUE(window_->SaveSettings());
+    EXPECT_TRUE(SettingsText().contains(c.opens ? QStringLiteral("Visible=1")
+                                                : QStringLiteral("Visible=0")));
+  }
+}
+
+}  // namespace
+}  // namespace zandrix::graph

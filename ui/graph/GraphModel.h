@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Solution.h"
+
+namespace zandrix::graph {
+
+// One root as the graph shows it: a real root (im zero) or a conjugate pair re +/- i im (im > 0).
+// The places are long doubles, good to the last pixel; the texts are those of the transcript,
+// at the precision and with the decimal separator in force.
+struct GraphRoot {
+  long double re = 0;
+  long double im = 0;
+  int multiplicity = 1;
+  std::string reText;
+  std::string imText;
+  std::string line;  // the root line, e.g. "x2 = x3 = 1" or "x2,3 = 1 +/- i * 1.732"
+
+  bool IsPair() const { return im != 0; }
+};
+
+// What the graph window shows: the polynomial of the last solved equation and its roots, found
+// exactly. `solved` is false before the first solve and after Clear.
+struct GraphModel {
+  bool solved = false;
+  int degree = 0;  // of the polynomial: 0 (identity, false equation) to 3
+  std::array<long double, 4> coefficients{};  // index = power; coefficients[degree] leads
+  RootKind kind = RootKind::None;
+  std::vector<GraphRoot> roots;  // in the order of the transcript's root lines
+  std::string equation;          // the block's equation line
+  char decimalSeparator = '.';
+};
+
+// p(x) of the model, worked out from its roots: a (x - r1)(x - r2)... with each pair as
+// (x - re)^2 + im^2. Near a root the sign is then that of the factors, so a double root touches
+// zero without crossing it and two close roots still cross where they are.
+long double EvaluatePolynomial(const GraphModel& model, long double x);
+
+// The real points where p has a turning point (the real roots of p'), in increasing order.
+std::vector<long double> TurningPoints(const GraphModel& model);
+
+}  // namespace zandrix::graph

@@ -1,0 +1,110 @@
+#include "GraphModelFromExact.h"
+
+#include <cmath>
+#include <limits>
+
+#include "EquationText.h"
+#include "FormatNumber.h"
+#include "NumberLayout.h"
+#include "ReadExactDecimal.h"
+
+namespace zandrix::graph {
+namespace {
+
+// |value| = 0.d1 d2 ... x 10^exponent as a long double, held at the largest finite magnitude
+// beyond the extended range; good to the last bit or so, which is all a place needs.
+long double ToLongDouble(const RoundedDecimal& value) {
+  if (value.IsZero())
+    return 0;
+  long double mantissa = 0;
+  for (char d : value.digits) mantissa = mantissa * 10 + (d - '0');
+  const std::int64_t shift = value.exponent - static_cast<std::int64_t>(value.digits.size());
+  long double magnitude;
+  if (shift > 5000) {
+    magnitude = std::numeric_limits<long double>::infinity();
+  } else if (shift < -5000) {
+    magnitude = 0;
+  } else {
+    // In two steps, so that 10^shift alone neither overflows nor underflows early.
+    const long double half = std::pow(10.0L, static_cast<long double>(shift / 2));
+    magnitude = mantissa * half * std::pow(10.0L, static_cast<long double>(shift - shift / 2));
+  }
+  if (std::isinf(magnitude))
+    magnitude = std::numeric_limits<long double>::max();
+  return value.negative ? -magnitude : magnitude;
+}
+
+std::string Text(const RoundedDecimal& value, int precision, char separator) {
+  return LayoutNumber(value.negative, value.digits, value.exponent, precision, separator);
+}
+
+// The root lines' prefixes, as the transcript numbers them: "x = " for the one root of a linear
+// equation; otherwise x1, x2, x3 in order, a repeated root naming each of its places
+// ("x2 = x3 = ") and a pair both of its own ("x2,3 = ").
+std::string Prefix(const ExactRoot& root, int& next, bool linear) {
+  if (linear)
+    return "x = ";
+  std::string prefix;
+  if (root.IsPair()) {
+    prefix = "x" + std::to_string(next) + "," + std::to_string(next + 1) + " = ";
+    next += 2;
+    return prefix;
+  }
+  for (int i = 0; i < root.multiplicity; ++i) prefix += "x" + std::to_string(next++) + " = ";
+  return prefix;
+}
+
+}  // namespace
+
+GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, int precision,
+                     char decimalSeparator) {
+  GraphModel model;
+  model.solved = true;
+  model.kind = shown.kind;
+  model.decimalSeparator = decimalSeparator;
+  for (std::size_t i = 0; i < 4; ++i) model.coefficients[i] = ToLongDouble(placing.coefficients[i]);
+
+  int degree = 0;
+  for (const ExactRoot& root : placing.roots) degree += root.IsPair() ? 2 : root.multiplicity;
+  model.degree = degree;  // 0 for the identity and the false equation: p is the constant term
+
+  const bool linear = shown.kind == RootKind::OneRoot;
+  int next = 1;
+  for (std::size_t i = 0; i < shown.roots.size() && i < placing.roots.size(); ++i) {
+    const ExactRoot& text = shown.roots[i];
+    GraphRoot root;
+    root.re = ToLongDouble(placing.roots[i].re);
+    root.im = ToLongDouble(placing.roots[i].im);
+    root.multiplicity = text.multiplicity;
+    root.reText = Text(text.re, precision, decimalSeparator);
+    root.line = Prefix(text, next, linear) + root.reText;
+    if (text.IsPair()) {
+      root.imText = Text(text.im, precision, decimalSeparator);
+      root.line += " +/- i * " + root.imText;
+    }
+    model.roots.push_back(std::move(root));
+  }
+
+  // The equation line at the precision in force, from the 18-digit coefficients: a coefficient
+  // such as 1.00001 is then not taken for an exact 1, whose number the line leaves out.
+  Coefficients set;
+  set.c = model.coefficients;
+  model.equation = EquationText(shown.degree, set, precision);
+  return model;
+}
+
+GraphModel ModelForRequest(const GraphRequest& request, int precision, char decimalSeparator) {
+  std::array<ExactDecimal, 4> coefficients{};
+  int power = request.degree;
+  for (int i = 0; i <= request.degree; ++i, --power) {
+    if (!ReadExactDecimal(request.fields[static_cast<std::size_t>(i)], request.decimalSeparator,
+                          coefficients[static_cast<std::size_t>(power)]))
+      return {};
+  }
+  const int shownDigits = ClampPrecision(precision);
+  return FromExact(SolveExactly(request.degree, coefficients, 18),
+                   SolveExactly(request.degree, coefficients, shownDigits), shownDigits,
+                   decimalSeparator);
+}
+
+}  // namespace zandrix::graph

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ExactRoots.h"
+#include "GraphModel.h"
+#include "GraphRequest.h"
+
+namespace zandrix::graph {
+
+// The graph of one exact solution. `placing` is the solution at 18 digits, for the places of the
+// curve and the markers; `shown` the same request at the precision in force, for every text.
+// The roots are the exact ones whatever the transcript's mode, so a double root is never drawn
+// as a complex pair.
+GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, int precision,
+                     char decimalSeparator);
+
+// Reads the request's fields exactly and solves it twice (for the places and for the texts).
+// An empty model when a field does not read, which a request that solved cannot have.
+GraphModel ModelForRequest(const GraphRequest& request, int precision, char decimalSeparator);
+
+}  // namespace zandrix::graph

@@ -1,0 +1,81 @@
+#include "GraphView.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "GraphPainter.h"
+#include "LanguageTable.h"
+#include "MessageTexts.h"
+
+namespace zandrix::graph {
+
+GraphView::GraphView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("GraphView"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);  // so that a screen reader can land on it
+  Retranslate();
+}
+
+void GraphView::SetModel(GraphModel model) {
+  model_ = std::move(model);
+  layout_.reset();
+  Retranslate();
+  update();
+}
+
+const GraphLayout& GraphView::Layout() const {
+  // Another screen may have another scale factor: the curve is sampled per device pixel.
+  if (!layout_ || layoutRatio_ != devicePixelRatioF()) {
+    layoutRatio_ = devicePixelRatioF();
+    layout_ = LayOutGraph(model_, QSizeF(size()), layoutRatio_, font());
+  }
+  return *layout_;
+}
+
+void GraphView::Render(QPainter& painter, const QSizeF& size, double devicePixelRatio) const {
+  const GraphLayout layout =
+      size == QSizeF(this->size()) ? Layout() : LayOutGraph(model_, size, devicePixelRatio, font());
+  PaintGraph(painter, layout, GraphColors::FromPalette(palette()), font());
+}
+
+void GraphView::Retranslate() {
+  setAccessibleName(QString::fromUtf8(GraphCaption("GraphView", zandrix::Language)));
+  setAccessibleDescription(DescribeGraph(model_));
+  layout_.reset();  // the drawn words change with the language too
+  update();
+}
+
+QSize GraphView::sizeHint() const {
+  return {640, 340};
+}
+
+QSize GraphView::minimumSizeHint() const {
+  return {320, 220};
+}
+
+void GraphView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintGraph(painter, Layout(), GraphColors::FromPalette(palette()), font());
+}
+
+void GraphView::resizeEvent(QResizeEvent* event) {
+  layout_.reset();
+  QWidget::resizeEvent(event);
+}
+
+void GraphView::changeEvent(QEvent* event) {
+  // A new palette, font or screen (another scale factor) changes the places or the colours.
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      layout_.reset();
+      update();
+      break;
+    default:
+      break;
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace zandrix::graph

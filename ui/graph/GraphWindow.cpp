@@ -1,0 +1,150 @@
+#include "GraphWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "GraphPicture.h"
+#include "GraphView.h"
+#include "LanguageTable.h"
+#include "MessageTexts.h"
+#include "OuterGeometry.h"
+#include "UserFeedback.h"
+
+namespace zandrix::graph {
+namespace {
+
+// Outer sizes, frame included.
+constexpr QSize kMinimumSize(340, 260);
+
+QString Caption(const char* name) {
+  return QString::fromUtf8(GraphCaption(name, zandrix::Language));
+}
+
+}  // namespace
+
+GraphWindow::GraphWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+  setObjectName(QStringLiteral("GraphWindow"));
+  setAttribute(Qt::WA_DeleteOnClose,
+               false);  // closing hides it; it lives as long as the main window
+  view_ = new GraphView(this);
+
+  save_ = new QPushButton(this);
+  save_->setObjectName(QStringLiteral("BtnGraphSave"));
+  copy_ = new QPushButton(this);
+  copy_->setObjectName(QStringLiteral("BtnGraphCopy"));
+  close_ = new QPushButton(this);
+  close_->setObjectName(QStringLiteral("BtnGraphClose"));
+  for (QPushButton* button : {save_, copy_, close_}) button->setAutoDefault(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(8, 4, 8, 8);
+  buttons->addWidget(save_);
+  buttons->addWidget(copy_);
+  buttons->addStretch(1);
+  buttons->addWidget(close_);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(view_, 1);
+  column->addLayout(buttons);
+
+  connect(save_, &QPushButton::clicked, this, &GraphWindow::SavePicture);
+  connect(copy_, &QPushButton::clicked, this, &GraphWindow::CopyPicture);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  auto* copy = new QAction(this);
+  copy->setShortcut(QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, &GraphWindow::CopyPicture);
+  addAction(copy);
+
+  setMinimumSize(kMinimumSize);
+  outerGeometry_ = new OuterGeometry(this, kMinimumSize);
+  Retranslate();
+}
+
+void GraphWindow::SetModel(GraphModel model) {
+  view_->SetModel(std::move(model));
+}
+
+void GraphWindow::Retranslate() {
+  setWindowTitle(Caption("GraphWindow"));
+  save_->setText(Caption("BtnGraphSave"));
+  copy_->setText(Caption("BtnGraphCopy"));
+  close_->setText(Caption("BtnGraphClose"));
+  view_->Retranslate();
+}
+
+void GraphWindow::SetOuterSize(const QSize& outer) {
+  outerGeometry_->SetOuterSize(outer);
+}
+
+void GraphWindow::SetOuterPosition(const QPoint& topLeft) {
+  outerGeometry_->SetOuterPosition(topLeft);
+}
+
+void GraphWindow::CopyPicture() {
+  CopyGraphPicture(*view_, Caption("GraphWindow"));
+}
+
+void GraphWindow::SavePicture() {
+  const QString png = Caption("GraphPngFilter");
+  const QString svg = Caption("GraphSvgFilter");
+  QString filter = png;
+  const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+  QString path = QFileDialog::getSaveFileName(this, Caption("GraphSaveTitle"),
+                                              QDir(folder).filePath(QStringLiteral("graph.png")),
+                                              png + QStringLiteral(";;") + svg, &filter);
+  if (path.isEmpty())
+    return;
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+    path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+  lastFolder_ = QFileInfo(path).absolutePath();
+  if (!SaveGraphPicture(*view_, path, Caption("GraphWindow")))
+    UserFeedback::ShowError(
+        QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void GraphWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void GraphWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shownBefore_ && !event->spontaneous()) {
+    shownBefore_ = true;
+    outerGeometry_->WatchForFrame();
+  }
+  outerGeometry_->Fit();
+}
+
+void GraphWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  outerGeometry_->Fit();
+}
+
+bool GraphWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+    case QEvent::WindowActivate:
+      outerGeometry_->Fit();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+}  // namespace zandrix::graph

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+#include "GraphModel.h"
+
+class QPushButton;
+class OuterGeometry;
+
+namespace zandrix::graph {
+
+class GraphView;
+
+// The graph's own window beside the main one: not modal, a transient of the main window (it
+// stays with it and closes with it), closed with Esc or its close box. Ctrl+C copies the
+// picture; "Save picture..." writes it as PNG or SVG.
+class GraphWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GraphWindow(QWidget* mainWindow);
+
+  GraphView* View() const { return view_; }
+  void SetModel(GraphModel model);
+  // Sets every caption in the language in force.
+  void Retranslate();
+
+  // Outer size and place, frame included, as the settings file keeps them.
+  void SetOuterSize(const QSize& outer);
+  void SetOuterPosition(const QPoint& topLeft);
+
+  void CopyPicture();
+  void SavePicture();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  GraphView* view_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* copy_ = nullptr;
+  QPushButton* close_ = nullptr;
+  OuterGeometry* outerGeometry_ = nullptr;
+  bool shownBefore_ = false;
+  QString lastFolder_;
+};
+
+}  // namespace zandrix::graph
