@@ -7,6 +7,16 @@ set -u
 . "$(dirname "$0")/x_session.sh"
 
 require_tools Xvfb xdotool xwininfo xwd xmllint
+
+# visible_window TITLE: the id of a visible window of exactly that title, waiting for it a while.
+visible_window() {
+  for _ in $(seq 100); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 copy_program "${1:?usage: graph_e2e.sh <Zandrix executable>}"
 start_x
 start_program 'Solve 2nd or 3rd degree equation'
@@ -23,13 +33,7 @@ xdotool key Return
 sleep 0.3
 xdotool key ctrl+g
 
-graph=
-for _ in $(seq 100); do
-  graph=$(xdotool search --onlyvisible --name '^Graph$' 2>/dev/null | head -n 1)
-  [ -n "$graph" ] && break
-  sleep 0.1
-done
-[ -n "$graph" ] || fail "Ctrl+G mapped no window titled \"Graph\""
+graph=$(visible_window Graph) || fail "Ctrl+G mapped no window titled \"Graph\""
 xwininfo -id "$graph" | grep -q 'Map State: IsViewable' || fail "the graph window is not viewable"
 
 # A painted graph has paper, ink, grid, curve and markers, and their antialiased edges: many
@@ -46,13 +50,7 @@ done
 xdotool windowfocus --sync "$graph"
 sleep 0.3
 xdotool key alt+s
-dialog=
-for _ in $(seq 100); do
-  dialog=$(xdotool search --onlyvisible --name '^Save picture$' 2>/dev/null | head -n 1)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "Save picture... opened no dialog"
+dialog=$(visible_window 'Save picture') || fail "Save picture... opened no dialog"
 xdotool windowfocus --sync "$dialog"
 sleep 0.5
 xdotool key ctrl+a

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "EquationText.h"
+#include "ExactBlockWriter.h"
 #include "FormatNumber.h"
 #include "NumberLayout.h"
 #include "ReadExactDecimal.h"
@@ -85,11 +85,7 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
     model.roots.push_back(std::move(root));
   }
 
-  // The equation line at the precision in force, from the 18-digit coefficients: a coefficient
-  // such as 1.00001 is then not taken for an exact 1, whose number the line leaves out.
-  Coefficients set;
-  set.c = model.coefficients;
-  model.equation = EquationText(shown.degree, set, precision);
+  model.equation = ExactEquationText(shown, precision);
   return model;
 }
 

@@ -6,8 +6,13 @@
 #include <cfloat>
 #include <cmath>
 
+#include <string>
+#include <vector>
+
+#include "ExactBlockWriter.h"
 #include "GraphModelFromExact.h"
 #include "Separators.h"
+#include "Transcript.h"
 
 namespace zandrix::graph {
 namespace {
@@ -32,6 +37,7 @@ TEST_F(FromExactTest, PairAndRealRootOfXCubedPlusEight) {
   placing.kind = shown.kind = RootKind::OneRealTwoComplex;
   placing.coefficients = {Dec(false, "8", 1), {}, {}, Dec(false, "1", 1)};
   shown.coefficients = placing.coefficients;
+  placing.coefficientIsOne[3] = shown.coefficientIsOne[3] = true;
   placing.roots = {RealRoot(Dec(true, "2", 1)),
                    ExactRoot{Dec(false, "1", 1), Dec(false, "173205080756887729", 1), 1}};
   shown.roots = {RealRoot(Dec(true, "2", 1)),
@@ -108,6 +114,59 @@ TEST_F(FromExactTest, PlacesBeyondTheExtendedRangeStayFinite) {
   const GraphModel near = FromExact(s, s, 4, '.');
   EXPECT_NEAR(static_cast<double>(near.roots[0].re / 1.23e3999L), 1, 1e-15);
   EXPECT_NEAR(static_cast<double>(near.roots[1].re / 5e-4001L), 1, 1e-15);
+}
+
+class Lines final : public Transcript {
+ public:
+  void AppendLine(std::string_view line) override { lines.emplace_back(line); }
+  void Clear() override { lines.clear(); }
+  std::vector<std::string> lines;
+};
+
+// The graph's texts are those of the exact transcript, for every kind of block, at both ends of
+// the precision and with either separator.
+TEST_F(FromExactTest, TextsAgreeWithTheExactTranscript) {
+  struct Case {
+    int degree;
+    std::array<std::string, 4> fields;  // highest power first, as read with a point
+  };
+  const Case cases[] = {
+      {2, {"1", "-3", "2"}},       {2, {"1", "-2", "1"}},
+      {2, {"1", "1", "1"}},        {2, {"0", "2", "1"}},
+      {2, {"0", "0", "5"}},        {2, {"0", "0", "0"}},
+      {3, {"1", "-4", "5", "-2"}}, {3, {"1", "0", "0", "8"}},
+      {3, {"1", "-3", "3", "-1"}}, {3, {"1", "-1000001.000001", "1000001.000001", "-1"}},
+      {3, {"0", "1", "-3", "2"}},  {3, {"2.5", "0.1", "-7", "1E-30"}},
+  };
+  for (int separator : {0, 1}) {
+    zandrix::SetDecimalPoint(separator);
+    const char sep = zandrix::DecimalSeparator();
+    for (int precision : {4, 18}) {
+      for (const Case& c : cases) {
+        GraphRequest request;
+        request.degree = c.degree;
+        request.fields = c.fields;
+        request.decimalSeparator = '.';
+        SCOPED_TRACE(c.fields[0] + " " + c.fields[1] + " " + c.fields[2] + " " + c.fields[3] +
+                     " P=" + std::to_string(precision) + " sep=" + sep);
+        const GraphModel model = ModelForRequest(request, precision, sep);
+        ASSERT_TRUE(model.solved);
+
+        std::array<ExactDecimal, 4> coefficients{};
+        for (int i = 0, power = c.degree; i <= c.degree; ++i, --power)
+          ASSERT_TRUE(ReadExactDecimal(c.fields[static_cast<std::size_t>(i)], '.',
+                                       coefficients[static_cast<std::size_t>(power)]));
+        Lines block;
+        WriteExactSolution(SolveExactly(c.degree, coefficients, precision), block, precision);
+        ASSERT_GE(block.lines.size(), 3u);
+        EXPECT_EQ(model.equation, block.lines[0]);
+        std::vector<std::string> rootLines;
+        for (const GraphRoot& root : model.roots) rootLines.push_back(root.line);
+        EXPECT_EQ(rootLines,
+                  std::vector<std::string>(block.lines.begin() + 2, block.lines.end() - 1));
+      }
+    }
+  }
 }
 
 }  // namespace

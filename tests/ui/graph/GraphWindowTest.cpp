@@ -14,7 +14,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
+#include <ostream>
 
 #include "GraphLayout.h"
 #include "GraphView.h"
@@ -25,6 +27,11 @@
 #include "RadioGroup.h"
 #include "Separators.h"
 #include "SpinEdit.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace zandrix::graph {
 namespace {
@@ -150,6 +157,20 @@ TEST_F(GraphWindowTest, DoubleRootIsNeverAComplexPair) {
   EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 2", "x2 = x3 = 1"}));
   ASSERT_EQ(Layout().complex.points.size(), 2u);
   EXPECT_EQ(Layout().complex.points[1].multiplicity, 2);
+}
+
+TEST_F(GraphWindowTest, RootsOrdersOfMagnitudeApartKeepTheirOwnMarkers) {
+  // (x - 1E-6)(x - 1)(x - 1E6)
+  Show();
+  Solve3("1", "-1000001.000001", "1000001.000001", "-1");
+  GraphItem()->trigger();
+  EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 1E6", "x2 = 1", "x3 = 1E-6"}));
+  const std::vector<Mark>& marks = Layout().curve.roots;
+  ASSERT_EQ(marks.size(), 3u);
+  for (std::size_t i = 0; i < marks.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_GE(std::fabs(marks[i].place.x() - marks[j].place.x()), 10);
+  EXPECT_EQ(Layout().curve.x.kind(), AxisScale::Kind::Asinh);
 }
 
 TEST_F(GraphWindowTest, FollowsBlocksClearLanguageSeparatorAndPrecision) {
