@@ -9,6 +9,7 @@
 
 #include "ChunkReader.h"
 #include "ChunkSolver.h"
+#include "ExactRoots.h"
 
 namespace zandrix::cli {
 namespace {
@@ -160,6 +161,10 @@ void Pipeline::Read() {
 }
 
 void Pipeline::Solve() {
+  // Whatever way this worker ends, the exact solver's per-thread caches go with it.
+  struct ThreadCaches {
+    ~ThreadCaches() { ReleaseExactThreadCaches(); }
+  } threadCaches;
   EquationOutput output(settings_.format, *settings_.precision, settings_.csvDelimiter,
                         settings_.exact);
   ChunkSolver solver(output, names_);

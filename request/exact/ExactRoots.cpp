@@ -1,5 +1,7 @@
 #include "ExactRoots.h"
 
+#include <flint/flint.h>
+
 #include <optional>
 
 #include "DecimalRounding.h"
@@ -37,6 +39,10 @@ ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coeffi
     roots = exact::SolveByFactoring(f, p);
   exact::Arrange(f.degree, *roots, out);
   return out;
+}
+
+void ReleaseExactThreadCaches() {
+  flint_cleanup();
 }
 
 }  // namespace zandrix

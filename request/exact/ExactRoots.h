@@ -46,6 +46,11 @@ struct ExactSolution {
 // classification is decided exactly (a double root is double, distinct roots are distinct,
 // however close), real roots print in descending order, and every number is the exact value
 // correctly rounded to `precision` significant digits (brought into 2..18). Never fails.
+// Frees what the exact solver keeps for the calling thread (the big-integer libraries cache
+// memory per thread). A thread that solved exactly calls it before it ends; calling it in a
+// thread that never did, or twice, is harmless.
+void ReleaseExactThreadCaches();
+
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
                            int precision);
 
