@@ -170,9 +170,14 @@ bool ScanShort(std::string_view text, char separator, bool& negative, std::uint6
     const bool negativeExponent = *p == '-';
     p += (*p == '-') | (*p == '+');
     const char* const first = p;
-    for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p)
+    // At most three exponent digits here; longer exponents take the general path, and
+    // stopping at the fourth keeps the sum from overflowing on endless digit strings.
+    for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p) {
+      if (p - first == 3)
+        return false;
       written = written * 10 + (*p - '0');
-    if (p == first || p - first > 3 || p != end)
+    }
+    if (p == first || p != end)
       return false;
     written = negativeExponent ? -written : written;
   }
