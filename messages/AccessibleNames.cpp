@@ -95,6 +95,16 @@ const std::array kAccessibleNames{
                       "Apply the font to the text fields and keep this dialog open",
                       "Pas het lettertype toe op de tekstvelden en houd dit venster open"},
 
+    // The graph window; its drawing names itself and describes the roots it shows.
+    AccessibleNameRow{"BtnGraphSave", -1, nullptr, nullptr,
+                      "Save the graph as a PNG or SVG picture",
+                      "Sla de grafiek op als PNG- of SVG-afbeelding"},
+    AccessibleNameRow{"BtnGraphCopy", -1, nullptr, nullptr,
+                      "Copy the graph to the clipboard (Ctrl+C)",
+                      "Kopieer de grafiek naar het klembord (Ctrl+C)"},
+    AccessibleNameRow{"BtnGraphClose", -1, nullptr, nullptr, "Close the graph window (Esc)",
+                      "Sluit het grafiekvenster (Esc)"},
+
     // The about box.
     AccessibleNameRow{"ProgIcon", -1, "Program icon", "Programmapictogram", nullptr, nullptr},
     AccessibleNameRow{"Email", -1, nullptr, nullptr, "Click to write to the maker",

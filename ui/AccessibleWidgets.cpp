@@ -233,6 +233,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return new StatusLineAccessible(static_cast<QLabel*>(object));
   if (className == QLatin1String("QWidget") && object->property(kAnnouncementProperty).isValid())
     return new AnnouncerAccessible(static_cast<QWidget*>(object));
+  // The graph is a picture, named by its title and described by its roots.
+  if (className == QLatin1String("zandrix::graph::GraphView"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   return nullptr;
 }
 

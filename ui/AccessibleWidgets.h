@@ -14,6 +14,7 @@ class QWidget;
 //   has its answer, so that a dialog the click opens does not hold the screen reader up;
 // - a QLabel marked as a status line (MarkAsStatusLine): a status bar whose text can be read
 //   and whose new messages are reported as inserted text;
+// - the graph window's drawing: a picture (Qt would call it a plain client area);
 // - an announcer (MakeAnnouncer): a notification without size, named by what it last
 //   announced. Screen readers such as Orca speak a notification that shows, wherever the focus
 //   is, while they leave alone text inserted into a pane that does not have the focus.

@@ -98,7 +98,7 @@ def announcements():
 
 
 def program_window(role, names):
-    """The program's top-level window of that role and one of those names, or None."""
+    """The program's top-level window of that role (None: any) and one of those names."""
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
@@ -106,7 +106,8 @@ def program_window(role, names):
             continue
         for j in range(app.get_child_count()):
             window = app.get_child_at_index(j)
-            if window is not None and window.get_role() == role and window.get_name() in names:
+            if window is not None and role in (None, window.get_role()) \
+                    and window.get_name() in names:
                 return window
     return None
 
@@ -149,9 +150,10 @@ class Tree:
               % (self.language, len(matches), role.value_nick, name))
         return matches[0] if matches else None
 
-    def check_names(self, column):
+    def check_names(self, column, at_least):
+        """A name on every focusable object, of which there are at least that many."""
         focusable = [o for o in self.objects if has(o, State.FOCUSABLE)]
-        check(len(focusable) >= 8, "%s: only %d focusable objects"
+        check(len(focusable) >= at_least, "%s: only %d focusable objects"
               % (self.language, len(focusable)))
         for obj in focusable:
             check(obj.get_name().strip() != "",
@@ -245,7 +247,7 @@ def check_font_dialog_in_dutch(tree):
     if not wait_for(dialog_shown, EVENT_SECONDS, "the font dialog"):
         return
     dialog = Tree(found[0], "Dutch font dialog")
-    dialog.check_names(None)
+    dialog.check_names(None, 10)
     for name in ("Toepassen", "Annuleren"):
         dialog.find(Role.PUSH_BUTTON, name)
     dialog.find(Role.TEXT, "Grootte")
@@ -254,6 +256,35 @@ def check_font_dialog_in_dutch(tree):
     if cancel is not None:
         act(cancel, "Press")
         wait_for(lambda: not has(found[0], State.SHOWING), EVENT_SECONDS, "the font dialog closed")
+
+
+def check_graph_window_in_dutch():
+    """Ctrl+G opens the graph of the last solved block: a picture described by its roots."""
+    if not focus_main_window():
+        return
+    xdotool("key", "ctrl+g")
+    found = []
+
+    def graph_shown():
+        graph = program_window(None, ["Grafiek"])
+        found[:] = [graph] if graph is not None and has(graph, State.SHOWING) else []
+        return bool(found)
+
+    if not wait_for(graph_shown, EVENT_SECONDS, "the graph window"):
+        return
+    graph = Tree(found[0], "Dutch graph window")
+    graph.check_names(None, 4)
+    picture = graph.find(Role.IMAGE, "Grafiek van de vergelijking")
+    if picture is not None:
+        check(has(picture, State.FOCUSABLE), "the graph takes the focus")
+        check(picture.get_description() == "x^2 - 3 x + 2 = 0. Twee verschillende reele "
+              "wortels. Wortels: x1 = 2; x2 = 1", "graph: %s" % describe(picture))
+    graph.find(Role.PUSH_BUTTON, "Afbeelding opslaan...")
+    graph.find(Role.PUSH_BUTTON, "Kopieer", "Kopieer de grafiek naar het klembord (Ctrl+C)")
+    close = graph.find(Role.PUSH_BUTTON, "Sluiten")
+    if close is not None:
+        act(close, "Press")
+        wait_for(lambda: not has(found[0], State.SHOWING), EVENT_SECONDS, "the graph closed")
 
 
 def run(program):
@@ -270,7 +301,7 @@ def run(program):
     frame = found[0]
 
     tree = Tree(frame, "English")
-    tree.check_names(1)
+    tree.check_names(1, 20)
     check_english_start(tree)
     status = tree.find(Role.STATUS_BAR, "", "Status line of the 2nd degree tab")
     solve_and_fail_from_the_keyboard(tree)
@@ -290,13 +321,14 @@ def run(program):
         check(text == INPUT_ERROR, "the status line reads %r" % text)
 
     tree = Tree(frame, "Dutch")
-    tree.check_names(2)
+    tree.check_names(2, 20)
     punt = tree.find(Role.RADIO_BUTTON, "Punt")
     check(punt is not None and has(punt, State.CHECKED), "Punt checked")
     check(pressed(tree.find(Role.PUSH_BUTTON, "Nederlands")), "Nederlands pressed")
     check(not pressed(tree.find(Role.PUSH_BUTTON, "English")), "English not pressed")
 
     check_font_dialog_in_dutch(tree)
+    check_graph_window_in_dutch()
 
     # The precision stepped through its own action tells its new value.
     spin = tree.find(Role.SPIN_BUTTON, "Nauwkeurigheid")
@@ -328,7 +360,8 @@ def main():
     if failures:
         print("%d checks failed" % len(failures))
         return 1
-    print("PASS: names, roles and states in English and Dutch; each block and error announced once")
+    print("PASS: names, roles and states in English and Dutch, font dialog and graph included; "
+          "each block and error announced once")
     return 0
 
 

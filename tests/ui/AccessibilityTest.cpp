@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +28,8 @@
 
 #include "AboutBox.h"
 #include "FontDialog.h"
+#include "GraphView.h"
+#include "GraphWindow.h"
 #include "IniFileName.h"
 #include "MainWindow.h"
 #include "MessageTexts.h"
@@ -401,6 +405,64 @@ TEST_F(AccessibilityTest, StatusLinesAreStatusBarsWithReadableTextAndErrorsAreAn
   EXPECT_EQ(status->text(QAccessible::Name), "Incorrect: input must be numeric");
   window->TxtA2->setText("2");
   EXPECT_EQ(status->textInterface()->characterCount(), 0);
+}
+
+class GraphAccessibilityTest : public AccessibilityTest {
+ protected:
+  zandrix::graph::GraphWindow* OpenGraph() {
+    window->activateWindow();
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 3000));
+    Solve2("1", "-3", "2");
+    window->findChild<QAction*>("MnuGraph")->trigger();
+    auto* graph = window->findChild<zandrix::graph::GraphWindow*>();
+    EXPECT_NE(graph, nullptr);
+    return graph;
+  }
+};
+
+TEST_F(GraphAccessibilityTest, TheGraphIsAPictureDescribedByItsRootsAndItsButtonsAreNamed) {
+  zandrix::graph::GraphWindow* graph = OpenGraph();
+  ASSERT_NE(graph, nullptr);
+  QAccessibleInterface* view = Interface(graph->View());
+  EXPECT_EQ(view->role(), QAccessible::Graphic);
+  EXPECT_EQ(view->text(QAccessible::Name), "Graph of the equation");
+  EXPECT_EQ(view->text(QAccessible::Description),
+            "x^2 - 3 x + 2 = 0. Two separate real roots. Roots: x1 = 2; x2 = 1");
+  EXPECT_EQ(Description(graph->findChild<QWidget*>("BtnGraphCopy")),
+            "Copy the graph to the clipboard (Ctrl+C)");
+
+  window->ApplyLanguage(1);
+  EXPECT_EQ(view->text(QAccessible::Name), "Grafiek van de vergelijking");
+  EXPECT_EQ(Description(graph->findChild<QWidget*>("BtnGraphClose")),
+            "Sluit het grafiekvenster (Esc)");
+  int focusable = 0;
+  Walk(Interface(graph), [&](QAccessibleInterface* iface) {
+    if (!iface->state().focusable)
+      return;
+    ++focusable;
+    EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty()) << Describe(iface);
+  });
+  EXPECT_EQ(focusable, 4);  // the graph and its three buttons
+}
+
+TEST_F(GraphAccessibilityTest, TheFocusOnTheGraphIsShown) {
+  zandrix::graph::GraphWindow* graph = OpenGraph();
+  ASSERT_NE(graph, nullptr);
+  graph->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([graph] { return QApplication::activeWindow() == graph; }, 3000));
+  zandrix::graph::GraphView* view = graph->View();
+  QWidget* close = graph->findChild<QWidget*>("BtnGraphClose");
+  close->setFocus(Qt::TabFocusReason);
+  const QImage unfocused = view->grab().toImage();
+  // Tab from the last button comes round to the graph.
+  QTest::keyClick(close, Qt::Key_Tab);
+  ASSERT_TRUE(view->hasFocus());
+  const QImage focused = view->grab().toImage();
+  EXPECT_NE(focused, unfocused);
+  // Only the border changes: the middle of the picture stays as it was.
+  const QRect middle = view->rect().adjusted(8, 8, -8, -8);
+  EXPECT_EQ(focused.copy(middle), unfocused.copy(middle));
 }
 
 }  // namespace

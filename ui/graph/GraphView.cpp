@@ -56,6 +56,14 @@ QSize GraphView::minimumSizeHint() const {
 void GraphView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintGraph(painter, Layout(), GraphColors::FromPalette(palette()), font());
+  // The focus is shown on the screen only, never in a copied or saved picture: a frame in the
+  // highlight colour, as the style draws round a focused field.
+  if (hasFocus()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
 }
 
 void GraphView::resizeEvent(QResizeEvent* event) {

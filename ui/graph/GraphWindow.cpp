@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Accessibility.h"
 #include "GraphPicture.h"
 #include "GraphView.h"
 #include "LanguageTable.h"
@@ -77,6 +78,7 @@ void GraphWindow::Retranslate() {
   copy_->setText(Caption("BtnGraphCopy"));
   close_->setText(Caption("BtnGraphClose"));
   view_->Retranslate();
+  zandrix::ApplyAccessibleNames(this);
 }
 
 void GraphWindow::SetOuterSize(const QSize& outer) {
