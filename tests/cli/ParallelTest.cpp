@@ -24,8 +24,8 @@ using solver_process::TempDir;
 // Mixed equations as a batch holds them, with now and then a line that fails to read, one
 // that faults, a comment, a blank line and a CR LF end, so that reports on standard error
 // fall inside and across chunk boundaries.
-std::string MakeBatch(long lines, unsigned seed) {
-  std::mt19937_64 random(seed);
+std::string MakeBatch(long lines, unsigned salt) {
+  std::mt19937_64 random(salt);
   std::uniform_int_distribution<int> mantissa(-9999, 9999);
   std::uniform_int_distribution<int> exponent(-3, 3);
   std::uniform_int_distribution<int> special(0, 999);

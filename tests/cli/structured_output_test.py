@@ -72,8 +72,8 @@ FIXED_LINES = [
 ]
 
 
-def random_lines(count, seed):
-    rng = random.Random(seed)
+def random_lines(count, salt):
+    rng = random.Random(salt)
     lines = []
     for i in range(count):
         fields = []

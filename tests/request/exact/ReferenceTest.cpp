@@ -21,7 +21,7 @@ using testing::FactoredPolynomial;
 
 class RandomFactors {
  public:
-  explicit RandomFactors(unsigned seed) : random_(seed) {}
+  explicit RandomFactors(unsigned salt) : random_(salt) {}
 
   // A decimal with 1 to 7 significant digits at a modest scale, now and then far out.
   mpq_class Decimal() {
@@ -72,8 +72,8 @@ class RandomFactors {
   std::mt19937_64 random_;
 };
 
-void CompareWithReference(int degree, unsigned seed) {
-  RandomFactors random(seed);
+void CompareWithReference(int degree, unsigned salt) {
+  RandomFactors random(salt);
   const long cases = testing::RandomCaseCount(1500);
   for (long i = 0; i < cases; ++i) {
     const int precision = random.Int(2, 18);
