@@ -120,7 +120,15 @@ const char* Verdict(bool met) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long equations = argc > 1 ? std::atol(argv[1]) : 2000000;
+  long equations = 2000000;
+  if (argc > 1) {
+    char* end = nullptr;
+    equations = std::strtol(argv[1], &end, 10);
+    if (end == argv[1] || *end != '\0' || equations < 8) {
+      std::fprintf(stderr, "usage: batch_bench [EQUATIONS]  (a whole number of at least 8)\n");
+      return 2;
+    }
+  }
   const long small = equations / 8;
   const std::string solver = ZANDRIX_SOLVE_PATH;
   const std::string reference = ROOTS_REFERENCE_PATH;
