@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "DecimalPowers.h"
 #include "NumberLayout.h"
 #include "PowersOfTen.h"
 #include "Separators.h"
@@ -48,25 +49,6 @@ long double Compose(std::uint64_t significand, unsigned biasedExponent) {
 
 constexpr std::uint64_t kExplicitOne = std::uint64_t{1} << 63;
 
-constexpr std::uint64_t kPowersOfTen[] = {1u,
-                                          10u,
-                                          100u,
-                                          1000u,
-                                          10000u,
-                                          100000u,
-                                          1000000u,
-                                          10000000u,
-                                          100000000u,
-                                          1000000000u,
-                                          10000000000u,
-                                          100000000000u,
-                                          1000000000000u,
-                                          10000000000000u,
-                                          100000000000000u,
-                                          1000000000000000u,
-                                          10000000000000000u,
-                                          100000000000000000u,
-                                          1000000000000000000u};
 constexpr std::uint64_t kTenTo17 = kPowersOfTen[17];
 constexpr std::uint64_t kTenTo18 = kPowersOfTen[18];
 
@@ -123,7 +105,7 @@ bool ExpandFast(std::uint64_t significand, int binaryExponent, Expansion& x) {
   const std::uint64_t fraction = (product.high << (64 - inHigh)) | (product.middle >> inHigh);
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
   constexpr std::uint64_t kMargin = 16;
-  constexpr std::uint64_t kTenTo19 = 10000000000000000000u;
+  constexpr std::uint64_t kTenTo19 = kPowersOfTen[19];
   if (whole < kTenTo17 || whole >= kTenTo19)
     return false;
   // With 19 digits, the last is dropped and rounds with the fraction after it: a 5 with a

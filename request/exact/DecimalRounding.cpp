@@ -1,5 +1,7 @@
 #include "DecimalRounding.h"
 
+#include "DecimalPowers.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>

@@ -1,5 +1,7 @@
 #include "Integer.h"
 
+#include "DecimalPowers.h"
+
 #include <gmp.h>
 
 #include <cmath>
@@ -13,7 +15,7 @@ constexpr std::int64_t kLargestExponent = 16383;
 }  // namespace
 
 void SetPowerOfTen(fmpz_t out, std::uint64_t k) {
-  if (k < sizeof kPowersOfTen / sizeof kPowersOfTen[0]) {
+  if (k < kPowersOfTenCount) {
     fmpz_set_ui(out, kPowersOfTen[k]);
     return;
   }

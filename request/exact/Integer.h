@@ -36,28 +36,6 @@ class Integer {
   fmpz_t value_;
 };
 
-// 10^k for k = 0..19, the powers of ten below 2^64.
-inline constexpr std::uint64_t kPowersOfTen[] = {1u,
-                                                 10u,
-                                                 100u,
-                                                 1000u,
-                                                 10000u,
-                                                 100000u,
-                                                 1000000u,
-                                                 10000000u,
-                                                 100000000u,
-                                                 1000000000u,
-                                                 10000000000u,
-                                                 100000000000u,
-                                                 1000000000000u,
-                                                 10000000000000u,
-                                                 100000000000000u,
-                                                 1000000000000000u,
-                                                 10000000000000000u,
-                                                 100000000000000000u,
-                                                 1000000000000000000u,
-                                                 10000000000000000000u};
-
 // 10^k.
 void SetPowerOfTen(fmpz_t out, std::uint64_t k);
 
