@@ -529,28 +529,11 @@ void TMainWindow::showEvent(QShowEvent* event) {
     outerGeometry_->WatchForFrame();
   }
   QMainWindow::showEvent(event);
-  outerGeometry_->Fit();
-}
-
-void TMainWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  outerGeometry_->Fit();  // a window manager reports the frame by moving the window into it
 }
 
 bool TMainWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  // Window managers make the frame known at different moments: at the latest when the framed
-  // window is first exposed or activated.
-  switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::Expose:
-    case QEvent::UpdateRequest:
-    case QEvent::WindowActivate:
-      outerGeometry_->Fit();
-      break;
-    default:
-      break;
-  }
+  outerGeometry_->Follow(*event);
   return handled;
 }
 

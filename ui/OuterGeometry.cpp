@@ -1,5 +1,6 @@
 #include "OuterGeometry.h"
 
+#include <QEvent>
 #include <QMargins>
 #include <QTimer>
 #include <QWidget>
@@ -8,6 +9,21 @@
 
 OuterGeometry::OuterGeometry(QWidget* window, QSize minimumOuterSize)
     : QObject(window), window_(window), minimumOuterSize_(minimumOuterSize) {}
+
+void OuterGeometry::Follow(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+    case QEvent::WindowActivate:
+      Fit();
+      break;
+    default:
+      break;
+  }
+}
 
 void OuterGeometry::WatchForFrame() {
   // Qt learns a window manager's frame when the window is reparented into it, and sends no event

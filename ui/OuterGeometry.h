@@ -6,6 +6,7 @@
 #include <QSize>
 #include <optional>
 
+class QEvent;
 class QWidget;
 
 // Keeps a top-level window at the outer size and place asked for, frame included. The frame is
@@ -25,15 +26,18 @@ class OuterGeometry : public QObject {
 
   // Starts looking for the frame; call after the first showing.
   void WatchForFrame();
-  // Takes a newly known frame into account; call whenever the window is moved, resized,
-  // exposed or activated, after the window has handled the event.
-  void Fit(bool lastLook = false);
+  // Takes a newly known frame into account once the window has handled `event`; call from the
+  // window's event() after its base class. Window managers make the frame known at different
+  // moments: by moving the window into it, at the latest when the framed window is first shown,
+  // exposed or activated.
+  void Follow(const QEvent& event);
 
  private:
   // Requests of the same place or size after the frame is known: one to make up for the frame,
   // one more in case the window manager carried out an older request after it.
   static constexpr int kMaxRequests = 2;
 
+  void Fit(bool lastLook = false);
   void keepAskedGeometry();
   void StopHolding();
 

@@ -126,26 +126,11 @@ void GraphWindow::showEvent(QShowEvent* event) {
     shownBefore_ = true;
     outerGeometry_->WatchForFrame();
   }
-  outerGeometry_->Fit();
-}
-
-void GraphWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  outerGeometry_->Fit();
 }
 
 bool GraphWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::Expose:
-    case QEvent::UpdateRequest:
-    case QEvent::WindowActivate:
-      outerGeometry_->Fit();
-      break;
-    default:
-      break;
-  }
+  outerGeometry_->Follow(*event);
   return handled;
 }
 

@@ -35,7 +35,6 @@ class GraphWindow : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
