@@ -8,19 +8,14 @@
 #include "Coefficients.h"
 #include "MessageTexts.h"
 #include "Precision.h"
+#include "RecordingTranscript.h"
 #include "Separators.h"
 #include "SolveRequest.h"
 
 namespace zandrix {
 namespace {
 
-class RecordingTranscript final : public Transcript {
- public:
-  void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-  void Clear() override { lines.clear(); }
-  std::vector<std::string> lines;
-};
-
+using testing::RecordingTranscript;
 using Lines = std::vector<std::string>;
 
 // Solves one set at the default 4 digits with "." and keeps the block it writes.

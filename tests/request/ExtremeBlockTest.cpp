@@ -7,17 +7,13 @@
 
 #include "Coefficients.h"
 #include "ExtremeValues.h"
+#include "RecordingTranscript.h"
 #include "SolveRequest.h"
 
 namespace zandrix {
 namespace {
 
-class LinesTranscript final : public Transcript {
- public:
-  void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-  void Clear() override { lines.clear(); }
-  std::vector<std::string> lines;
-};
+using testing::RecordingTranscript;
 
 TEST(ExtremeCoefficients, EveryBlockIsCompleteOrEndsAtItsFault) {
   std::uint64_t state = 12345;
@@ -30,7 +26,7 @@ TEST(ExtremeCoefficients, EveryBlockIsCompleteOrEndsAtItsFault) {
                  << static_cast<double>(set[3]) << ", " << static_cast<double>(set[2]) << ", "
                  << static_cast<double>(set[1]) << ", " << static_cast<double>(set[0]));
     for (int degree : {2, 3}) {
-      LinesTranscript transcript;
+      RecordingTranscript transcript;
       const Fault fault =
           degree == 2 ? Quadratic(set, transcript, precision) : Cubic(set, transcript, precision);
       const auto& lines = transcript.lines;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "AxisScale.h"
@@ -21,6 +22,11 @@ struct FittingCase {
   AxisScale::Kind kind;
   bool separated;  // every feature at least kGap pixels from its neighbours
 };
+
+// Test listings and failures name the case rather than dump its bytes.
+void PrintTo(const FittingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class AxisScaleFitting : public ::testing::TestWithParam<FittingCase> {};
 

@@ -11,8 +11,8 @@
 
 #include "ExactBlockWriter.h"
 #include "GraphModelFromExact.h"
+#include "RecordingTranscript.h"
 #include "Separators.h"
-#include "Transcript.h"
 
 namespace zandrix::graph {
 namespace {
@@ -116,13 +116,6 @@ TEST_F(FromExactTest, PlacesBeyondTheExtendedRangeStayFinite) {
   EXPECT_NEAR(static_cast<double>(near.roots[1].re / 5e-4001L), 1, 1e-15);
 }
 
-class Lines final : public Transcript {
- public:
-  void AppendLine(std::string_view line) override { lines.emplace_back(line); }
-  void Clear() override { lines.clear(); }
-  std::vector<std::string> lines;
-};
-
 // The graph's texts are those of the exact transcript, for every kind of block, at both ends of
 // the precision and with either separator.
 TEST_F(FromExactTest, TextsAgreeWithTheExactTranscript) {
@@ -156,7 +149,7 @@ TEST_F(FromExactTest, TextsAgreeWithTheExactTranscript) {
         for (int i = 0, power = c.degree; i <= c.degree; ++i, --power)
           ASSERT_TRUE(ReadExactDecimal(c.fields[static_cast<std::size_t>(i)], '.',
                                        coefficients[static_cast<std::size_t>(power)]));
-        Lines block;
+        zandrix::testing::RecordingTranscript block;
         WriteExactSolution(SolveExactly(c.degree, coefficients, precision), block, precision);
         ASSERT_GE(block.lines.size(), 3u);
         EXPECT_EQ(model.equation, block.lines[0]);
