@@ -45,6 +45,7 @@ GraphWindow::GraphWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) 
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(8, 4, 8, 8);
+  buttons->setSpacing(6);  // set here, or the column's zero spacing carries over
   buttons->addWidget(save_);
   buttons->addWidget(copy_);
   buttons->addStretch(1);

@@ -207,6 +207,27 @@ TEST_F(GraphWindowTest, FollowsBlocksClearLanguageSeparatorAndPrecision) {
             QStringLiteral("Los een vergelijking op: de grafiek en de wortels verschijnen hier."));
 }
 
+// The buttons keep apart and inside the window at its smallest, in both languages.
+TEST_F(GraphWindowTest, ButtonsStandApartAtTheSmallestSize) {
+  Show();
+  GraphItem()->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Graph()));
+  Graph()->resize(Graph()->minimumSize());
+  for (QAction* language : {window_->MnuOptLangUS, window_->MnuOptLangNL}) {
+    language->trigger();
+    QApplication::processEvents();
+    const auto button = [&](const char* name) {
+      return Graph()->findChild<QPushButton*>(QLatin1String(name))->geometry();
+    };
+    const QRect save = button("BtnGraphSave"), copy = button("BtnGraphCopy"),
+                close = button("BtnGraphClose");
+    SCOPED_TRACE(Graph()->windowTitle().toStdString());
+    EXPECT_GE(copy.left() - save.right(), 4);
+    EXPECT_GE(close.left() - copy.right(), 4);
+    EXPECT_LE(close.right(), Graph()->width());
+  }
+}
+
 TEST_F(GraphWindowTest, EscapeClosesOnlyTheGraph) {
   Show();
   Solve2("1", "-3", "2");
