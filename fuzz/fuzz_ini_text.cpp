@@ -17,20 +17,12 @@
 #include <vector>
 
 #include "IniText.h"
+#include "SettingsKeys.h"
 
 namespace {
 
-struct Key {
-  const char* section;
-  const char* name;
-};
-constexpr Key kKeys[] = {
-    {"Position", "Left"},     {"Position", "Top"},       {"Position", "Width"},
-    {"Position", "Height"},   {"Font", "Name"},          {"Font", "Size"},
-    {"Font", "Color"},        {"Font", "Bold"},          {"Font", "Italic"},
-    {"Options", "Language"},  {"Options", "Toolbar"},    {"Options", "Hints"},
-    {"Options", "Precision"}, {"Options", "DecimalSep"},
-};
+using Key = zandrix::fuzzing::SettingsKey;
+constexpr auto& kKeys = zandrix::fuzzing::kSettingsKeys;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "fuzz_ini_text: %s\n", what);

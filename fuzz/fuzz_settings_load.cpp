@@ -1,5 +1,5 @@
 // Arbitrary settings-file contents against the loader: the INI reader and the accessor's reads
-// of all fourteen keys, then LoadSettings on a real (offscreen, never shown) main window, then
+// of every key, then LoadSettings on a real (offscreen, never shown) main window, then
 // SaveSettings. Nothing may crash or raise, the save must succeed, and every line of the file
 // must survive it, either unchanged or, for one of the program's own keys, with a new value,
 // in the file's own encoding.
@@ -23,22 +23,14 @@
 #include "MessageTexts.h"
 #include "RadioGroup.h"
 #include "SettingsAccessor.h"
+#include "SettingsKeys.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
 
 namespace {
 
-struct Key {
-  const char* section;
-  const char* name;
-};
-constexpr Key kKeys[] = {
-    {"Position", "Left"},     {"Position", "Top"},       {"Position", "Width"},
-    {"Position", "Height"},   {"Font", "Name"},          {"Font", "Size"},
-    {"Font", "Color"},        {"Font", "Bold"},          {"Font", "Italic"},
-    {"Options", "Language"},  {"Options", "Toolbar"},    {"Options", "Hints"},
-    {"Options", "Precision"}, {"Options", "DecimalSep"},
-};
+using Key = zandrix::fuzzing::SettingsKey;
+constexpr auto& kKeys = zandrix::fuzzing::kSettingsKeys;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "fuzz_settings_load: %s\n", what);
@@ -167,6 +159,7 @@ void ResetWindow() {
   g_window->SetShowHint(true);
   g_window->TxtPrecision->SetValue(4);
   g_window->GrpDecimal->SetItemIndex(0);
+  g_window->MnuOptExact->setChecked(false);
 }
 
 }  // namespace
