@@ -13,6 +13,7 @@
 #include "ArgumentFields.h"
 #include "BatchRunner.h"
 #include "EquationOutput.h"
+#include "ExactLoader.h"
 #include "FdIo.h"
 #include "InputFiles.h"
 #include "MessageTexts.h"
@@ -95,6 +96,15 @@ int main(int argc, char** argv) {
   const FixedPrecision precision(options.precision);
   const SolveSettings settings{options.format, &precision, options.decimalPoint == 1 ? ';' : ',',
                                options.exact};
+
+  // The exact solver's library, before any input: without it nothing could be solved.
+  if (options.exact) {
+    std::string why;
+    if (!LoadExactRoots(&why)) {
+      Complain("exact roots unavailable: " + why);
+      return 2;
+    }
+  }
 
   // Inputs first: a file that cannot be read stops the run before anything is written.
   std::vector<InputFile> inputs;

@@ -14,8 +14,9 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 build=build/package
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" -DZANDRIX_EXACT_FROM_BUILD_TREE=OFF \
   -DBUILD_TESTING=OFF -DZANDRIX_BENCH=OFF >/dev/null
-cmake --build "$build" -j2 --target Zandrix zandrix-solve >/dev/null
+cmake --build "$build" -j2 --target Zandrix zandrix-solve zandrix-exact >/dev/null
 rm -f "$build"/zandrix_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/zandrix_*.deb)

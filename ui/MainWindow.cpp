@@ -30,6 +30,7 @@
 #include "Accessibility.h"
 #include "Artwork.h"
 #include "ColorValue.h"
+#include "ExactLoader.h"
 #include "ExactRequest.h"
 #include "FontDialog.h"
 #include "FormatNumber.h"
@@ -220,6 +221,12 @@ void TMainWindow::createActions() {
   MnuOptFont = Named(new QAction(QStringLiteral("&Font..."), this), "MnuOptFont");
   MnuOptExact = Named(new QAction(QStringLiteral("E&xact roots"), this), "MnuOptExact");
   MnuOptExact->setCheckable(true);
+  // The exact solver's libraries load in the background as soon as the mode is on, from the
+  // settings or the menu, so that the first exact OK does not wait for them.
+  connect(MnuOptExact, &QAction::toggled, this, [](bool on) {
+    if (on)
+      zandrix::PreloadExactRoots();
+  });
 
   // Two independent check items; ApplyLanguage keeps exactly one of them checked.
   MnuOptLangUS = Named(new QAction(QStringLiteral("&English"), this), "MnuOptLangUS");

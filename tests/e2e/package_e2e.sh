@@ -136,7 +136,13 @@ printf 'x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n' >"$scra
 (cd / && runuser -u "$user" -- env -i PATH=/usr/bin:/bin zandrix-solve 1 -3 2) >"$scratch/solved" ||
   fail "zandrix-solve 1 -3 2 failed"
 cmp -s "$scratch/expected" "$scratch/solved" || { cat "$scratch/solved"; fail "zandrix-solve wrote another block"; }
-echo "PASS: companion"
+# The exact mode loads the solver's own library from where the package put it.
+printf 'x^3 - 4 x^2 + 5 x - 2 = 0\nOne separate and two identical real roots:\nx1 = 2\nx2 = x3 = 1\n\n' \
+  >"$scratch/expected"
+(cd / && runuser -u "$user" -- env -i PATH=/usr/bin:/bin zandrix-solve --exact 1 -4 5 -2) \
+  >"$scratch/solved" || fail "zandrix-solve --exact 1 -4 5 -2 failed"
+cmp -s "$scratch/expected" "$scratch/solved" || { cat "$scratch/solved"; fail "zandrix-solve --exact wrote another block"; }
+echo "PASS: companion, classic and exact"
 
 echo "-- purge"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zandrix >/dev/null 2>&1 || fail "purge failed"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+#include "ExactRoots.h"
+
+namespace zandrix {
+
+// What the exact-roots library hands the program that loads it. The layout changes with
+// kExactEntryRevision, so a library left over from another build is refused, not called.
+struct ExactEntry {
+  int revision;
+  ExactSolution (*solve)(int degree, const std::array<ExactDecimal, 4>& coefficients,
+                         int precision);
+  void (*releaseThreadCaches)();
+};
+
+inline constexpr int kExactEntryRevision = 1;
+
+// The library's one exported symbol, a function returning its ExactEntry.
+inline constexpr const char* kExactEntrySymbol = "zandrix_exact_entry";
+using ExactEntryFunction = const ExactEntry* (*)();
+
+}  // namespace zandrix
