@@ -1,7 +1,8 @@
 // The exact-roots mode against the classic mode on the same batch of typed equations, measured
 // side by side in one run at 4 and at 18 digits: the companion as a whole (reading, solving,
-// writing the blocks) with and without --exact, the same requests in process, and the cost of
-// the very first exact request in a process, as the window's first OK pays it.
+// writing the blocks) with and without --exact, the same requests in process, the loading of
+// the solver's library, and the cost of the very first exact request in a process once it is
+// loaded, as the window's first OK pays it.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ExactLoader.h"
 #include "ExactRequest.h"
 #include "SolveRequest.h"
 
@@ -145,6 +147,17 @@ double FirstRequestMicroseconds(const std::vector<std::string>& texts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Loading the solver's library, which the window does in the background once the exact mode
+  // is on, and the companion at the start of an --exact run.
+  const auto loadStart = Clock::now();
+  std::string why;
+  if (!zandrix::LoadExactRoots(&why)) {
+    std::fprintf(stderr, "exact_bench: %s\n", why.c_str());
+    return 1;
+  }
+  const double loadMicroseconds =
+      std::chrono::duration<double, std::micro>(Clock::now() - loadStart).count();
+
   // First requests before anything has warmed the libraries: an ordinary cubic (the window's
   // usual first OK), then a root on a rounding tie (factoring), then a cluster of irrational
   // roots too close for the filter (certified enclosures).
@@ -179,9 +192,10 @@ int main(int argc, char** argv) {
   }
   std::remove(file.c_str());
   std::printf(
+      "loading libzandrix-exact.so: %.0f us (in the background once the mode is on)\n"
       "first exact request in a process: ordinary cubic %.0f us (target < 2000); first\n"
       "  root on a tie (factoring) %.0f us; first close cluster (enclosures) %.0f us,\n"
       "  the next one %.0f us\n",
-      firstOrdinary, firstFactoring, firstEnclosures, nextEnclosures);
+      loadMicroseconds, firstOrdinary, firstFactoring, firstEnclosures, nextEnclosures);
   return sink == 0 ? 1 : 0;
 }
