@@ -21,8 +21,8 @@
 
 namespace {
 
-using Key = zandrix::fuzzing::SettingsKey;
-constexpr auto& kKeys = zandrix::fuzzing::kSettingsKeys;
+using Key = zandrix::testing::SettingsKey;
+constexpr auto& kKeys = zandrix::testing::kAllSettingsKeys;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "fuzz_ini_text: %s\n", what);
