@@ -21,9 +21,11 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::path() : program.parent_path();
 }
 
-// Opens one candidate; the library stays loaded for the life of the process.
+// Opens one candidate; the library stays loaded for the life of the process. Functions bind
+// at their first call, as they would for a library the program linked: binding all of them
+// now would take a third longer.
 const ExactEntry* Open(const std::filesystem::path& file, std::string& why) {
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* reason = dlerror();
     why = reason != nullptr ? reason : "cannot load " + file.string();
