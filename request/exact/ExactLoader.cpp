@@ -41,8 +41,7 @@ const ExactEntry* Open(const std::filesystem::path& file, std::string& why) {
   return table;
 }
 
-const ExactEntry* LoadFrom(const std::vector<std::filesystem::path>& candidates,
-                           std::string& why) {
+const ExactEntry* LoadFrom(const std::vector<std::filesystem::path>& candidates, std::string& why) {
   if (const ExactEntry* entry = g_entry.load(std::memory_order_acquire))
     return entry;
   const std::lock_guard<std::mutex> lock(g_loading);
@@ -112,8 +111,7 @@ bool LoadExactRoots(std::string* why) {
   return loaded;
 }
 
-bool LoadExactRootsFrom(const std::vector<std::filesystem::path>& candidates,
-                        std::string* why) {
+bool LoadExactRootsFrom(const std::vector<std::filesystem::path>& candidates, std::string* why) {
   std::string reason;
   const bool loaded = LoadFrom(candidates, reason) != nullptr;
   if (why != nullptr)

@@ -13,7 +13,6 @@ constexpr zandrix::ExactEntry kEntry{zandrix::kExactEntryRevision, &Solve,
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const zandrix::ExactEntry*
-zandrix_exact_entry() {
+extern "C" __attribute__((visibility("default"))) const zandrix::ExactEntry* zandrix_exact_entry() {
   return &kEntry;
 }
