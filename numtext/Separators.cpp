@@ -6,12 +6,18 @@ char g_decimal = '.';
 char g_grouping = ',';
 }  // namespace
 
-char DecimalSeparator() { return g_decimal; }
-char GroupingSeparator() { return g_grouping; }
+char DecimalSeparator() {
+  return g_decimal;
+}
+char GroupingSeparator() {
+  return g_grouping;
+}
 
 void SetDecimalPoint(int index) {
-  if (index == 0) SetSeparators('.', ',');
-  if (index == 1) SetSeparators(',', '.');
+  if (index == 0)
+    SetSeparators('.', ',');
+  if (index == 1)
+    SetSeparators(',', '.');
 }
 
 void SetSeparators(char decimal, char grouping) {

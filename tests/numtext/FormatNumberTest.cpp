@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "ReadNumber.h"
 #include "ExtendedBits.h"
+#include "ReadNumber.h"
 #include "Separators.h"
 
 namespace zandrix {
