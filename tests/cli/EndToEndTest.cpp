@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,31 @@ TEST(ZandrixSolve, ExactModeBothWays) {
   EXPECT_EQ(dutch.out,
             "x^2 - 2 = 0\nTwee verschillende reele wortels\nx1 = 1,41421356237309505\n"
             "x2 = -1,41421356237309505\n\n");
+}
+
+// An installed companion whose exact solver's library will not load: --exact stops before
+// reading anything and names the library, while the classic mode does not need it.
+TEST(ZandrixSolve, ExactWithoutItsLibraryStopsAtOnce) {
+  namespace fs = std::filesystem;
+  const solver_process::TempDir dir;
+  const fs::path program = fs::path(dir.Path("bin")) / "zandrix-solve";
+  const fs::path library = (program.parent_path() / ZANDRIX_EXACT_FROM_PROGRAM).lexically_normal();
+  fs::create_directories(program.parent_path());
+  fs::create_directories(library.parent_path());
+  fs::copy_file(ZANDRIX_SOLVE_PATH, program);
+  solver_process::WriteFile(library.string(), "not a library\n");
+  const solver_process::OtherProgram installed(program.string());
+
+  const SolverRun exact = RunSolver({"--exact", "-o", dir.Path("out.txt")}, "1 -3 2\n");
+  EXPECT_EQ(exact.status, 2);
+  EXPECT_EQ(exact.out, "");
+  EXPECT_TRUE(exact.err.starts_with("zandrix-solve: exact roots unavailable: ")) << exact.err;
+  EXPECT_NE(exact.err.find(library.string()), std::string::npos) << exact.err;
+  EXPECT_FALSE(fs::exists(dir.Path("out.txt")));
+
+  const SolverRun classic = RunSolver({}, "1 -3 2\n");
+  EXPECT_EQ(classic.status, 0);
+  EXPECT_EQ(classic.out, "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n");
 }
 
 }  // namespace

@@ -31,6 +31,18 @@ const bool kSigpipeIgnored = [] {
 
 }  // namespace
 
+namespace {
+std::string g_program = ZANDRIX_SOLVE_PATH;
+}  // namespace
+
+OtherProgram::OtherProgram(std::string program) {
+  g_program = std::move(program);
+}
+
+OtherProgram::~OtherProgram() {
+  g_program = ZANDRIX_SOLVE_PATH;
+}
+
 pid_t Start(const std::vector<std::string>& args, const Streams& streams, bool ignoreSigpipe) {
   (void)kSigpipeIgnored;
   posix_spawn_file_actions_t actions;
@@ -49,12 +61,12 @@ pid_t Start(const std::vector<std::string>& args, const Streams& streams, bool i
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   }
-  std::vector<char*> argv{const_cast<char*>(ZANDRIX_SOLVE_PATH)};
+  std::vector<char*> argv{g_program.data()};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, ZANDRIX_SOLVE_PATH, &actions, &attributes, argv.data(), environ) != 0) {
-    ADD_FAILURE() << "could not start " << ZANDRIX_SOLVE_PATH;
+  if (posix_spawn(&pid, g_program.c_str(), &actions, &attributes, argv.data(), environ) != 0) {
+    ADD_FAILURE() << "could not start " << g_program;
     pid = -1;
   }
   posix_spawnattr_destroy(&attributes);

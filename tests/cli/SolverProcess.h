@@ -25,6 +25,16 @@ struct Exit {
   long maxRssKiB = 0;
 };
 
+// While it lives, the functions below start `program` (a copy of the companion placed
+// elsewhere) in place of the built one.
+class OtherProgram {
+ public:
+  explicit OtherProgram(std::string program);
+  ~OtherProgram();
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+};
+
 // Starts zandrix-solve. SIGPIPE is at its default in the child unless `ignoreSigpipe`.
 pid_t Start(const std::vector<std::string>& args, const Streams& streams,
             bool ignoreSigpipe = false);
