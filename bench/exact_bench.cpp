@@ -95,23 +95,13 @@ class CountingTranscript final : public zandrix::Transcript {
   std::size_t chars = 0;
 };
 
-class TextField final : public zandrix::CoefficientField {
- public:
-  explicit TextField(std::string text) : text_(std::move(text)) {}
-  std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
-
- private:
-  std::string text_;
-};
-
 // One request as the window's OK runs it, in either mode.
 void Request(const std::vector<std::string>& texts, bool exact, zandrix::Transcript& transcript,
              const zandrix::PrecisionSource& precision) {
-  std::array<TextField, 4> fields{TextField(""), TextField(""), TextField(""), TextField("")};
+  std::array<zandrix::TextField, 4> fields;
   std::array<zandrix::CoefficientField*, 4> pointers{};
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    fields[i] = TextField(texts[i]);
+    fields[i].SetText(texts[i]);
     pointers[i] = &fields[i];
   }
   if (texts.size() == 3) {

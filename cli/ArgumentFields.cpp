@@ -1,48 +1,44 @@
 #include "ArgumentFields.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "CoefficientFields.h"
 
 namespace zandrix::cli {
 namespace {
 
-// A command-line argument in the role of a coefficient field.
-class ArgumentField final : public CoefficientField {
+// Up to four arguments in the role of the window's fields, highest power first.
+class ArgumentFieldSet {
  public:
-  std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
+  explicit ArgumentFieldSet(std::span<const std::string> arguments)
+      : count_(std::min(arguments.size(), fields_.size())) {
+    for (std::size_t i = 0; i < count_; ++i) {
+      fields_[i].SetText(arguments[i]);
+      pointers_[i] = &fields_[i];
+    }
+  }
+  ArgumentFieldSet(const ArgumentFieldSet&) = delete;
+  ArgumentFieldSet& operator=(const ArgumentFieldSet&) = delete;
+
+  std::span<CoefficientField* const> Fields() const { return {pointers_.data(), count_}; }
 
  private:
-  std::string text_;
+  std::array<TextField, 4> fields_;
+  std::array<CoefficientField*, 4> pointers_{};
+  std::size_t count_;
 };
 
 }  // namespace
 
 bool ReadArgumentFields(std::span<const std::string> arguments, Coefficients& set) {
-  std::array<ArgumentField, 4> fields;
-  std::array<CoefficientField*, 4> pointers{};
-  const std::size_t count = std::min(arguments.size(), fields.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    fields[i].SetText(arguments[i]);
-    pointers[i] = &fields[i];
-  }
-  return ReadCoefficients(std::span(pointers.data(), count), set);
+  const ArgumentFieldSet fields(arguments);
+  return ReadCoefficients(fields.Fields(), set);
 }
 
 bool ReadExactArgumentFields(std::span<const std::string> arguments,
                              std::array<ExactDecimal, 4>& set) {
-  // As the window's fields: an empty one counts as "0", and the first multiplies the
-  // highest power.
-  const std::size_t count = std::min(arguments.size(), set.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string_view text = arguments[i].empty() ? std::string_view("0") : arguments[i];
-    if (!ReadExactDecimal(text, set[count - 1 - i]))
-      return false;
-  }
-  return true;
+  const ArgumentFieldSet fields(arguments);
+  return ReadExactCoefficients(fields.Fields(), set);
 }
 
 }  // namespace zandrix::cli

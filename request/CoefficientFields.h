@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "Coefficients.h"
 #include "ReadExactDecimal.h"
@@ -16,6 +17,17 @@ class CoefficientField {
   virtual ~CoefficientField() = default;
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
+};
+
+// A field that is only its text: a command-line argument, or a request made in code.
+class TextField final : public CoefficientField {
+ public:
+  explicit TextField(std::string text = {}) : text_(std::move(text)) {}
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override { text_ = text; }
+
+ private:
+  std::string text_;
 };
 
 // The reading half of a solve request. Every empty field (no characters at all) is first

@@ -104,11 +104,8 @@ std::vector<std::filesystem::path> ExactLibraryCandidates(
 }
 
 bool LoadExactRoots(std::string* why) {
-  std::string reason;
-  const bool loaded = Load(reason) != nullptr;
-  if (why != nullptr)
-    *why = reason;
-  return loaded;
+  return g_entry.load(std::memory_order_acquire) != nullptr ||
+         LoadExactRootsFrom(ExactLibraryCandidates(ProgramFolder()), why);
 }
 
 bool LoadExactRootsFrom(const std::vector<std::filesystem::path>& candidates, std::string* why) {

@@ -20,16 +20,6 @@ namespace {
 
 using testing::RecordingTranscript;
 
-class TextField final : public CoefficientField {
- public:
-  explicit TextField(std::string text) : text_(std::move(text)) {}
-  std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
-
- private:
-  std::string text_;
-};
-
 using Lines = std::vector<std::string>;
 
 struct Blocks {
@@ -39,10 +29,10 @@ struct Blocks {
 
 // Runs one request of a tab (3 texts: degree 2, 4: degree 3) in the mode asked for.
 Blocks SolveLine(const std::vector<std::string>& texts, bool exact, int digits = 4) {
-  std::array<TextField, 4> fields{TextField(""), TextField(""), TextField(""), TextField("")};
+  std::array<TextField, 4> fields;
   std::array<CoefficientField*, 4> pointers{};
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    fields[i] = TextField(texts[i]);
+    fields[i].SetText(texts[i]);
     pointers[i] = &fields[i];
   }
   RecordingTranscript transcript;
