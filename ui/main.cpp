@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
 
   UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
 
-  auto* window = new TMainWindow;
+  auto* window = new MainWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
   AboutBox = new TAboutBox(window);
   AboutBox->setObjectName(QStringLiteral("AboutBox"));
