@@ -27,7 +27,7 @@ QString FromTable(const char* text) {
   return text == nullptr ? QString() : QString::fromUtf8(text);
 }
 
-QString SelectedItemText(const TRadioGroup* group) {
+QString SelectedItemText(const RadioGroup* group) {
   const QRadioButton* item = group->Button(group->ItemIndex());
   return item == nullptr ? QString() : item->text().remove(QLatin1Char('&'));
 }
@@ -77,8 +77,8 @@ void SetUpAccessibility(const AccessibleParts& parts) {
   for (QToolButton* button : parts.toolBar->findChildren<QToolButton*>())
     MarkAsPictureButton(button);
   // The group's description names the selected item.
-  TRadioGroup* group = parts.decimalPoint;
-  QObject::connect(group, &TRadioGroup::Click, group, [group] { ApplyAccessibleNames(group); });
+  RadioGroup* group = parts.decimalPoint;
+  QObject::connect(group, &RadioGroup::Click, group, [group] { ApplyAccessibleNames(group); });
   // A request's lines reach the output pane as one change, which is announced as a whole.
   QWidget* announcer = MakeAnnouncer(parts.window);
   QTextDocument* output = parts.output->document();
@@ -101,7 +101,7 @@ void ApplyAccessibleNames(QWidget* root) {
   }
   for (const AccessibleNameRow& row : AccessibleNameTable()) {
     QWidget* target = byName.value(QLatin1String(row.objectName));
-    auto* group = qobject_cast<TRadioGroup*>(target);
+    auto* group = qobject_cast<RadioGroup*>(target);
     if (row.item >= 0)
       target = group != nullptr ? group->Button(row.item) : nullptr;
     if (target == nullptr)

@@ -5,8 +5,8 @@
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
-class TRadioGroup;
-class TSpinEdit;
+class RadioGroup;
+class SpinEdit;
 
 // What a screen reader learns of the program's windows: a name and, where the caption does not
 // say enough, a description for every control, in the language in force; the custom controls'
@@ -18,9 +18,9 @@ namespace zandrix {
 struct AccessibleParts {
   QWidget* window;
   std::array<QLabel*, 2> statusLines;
-  TSpinEdit* precision;
+  SpinEdit* precision;
   QWidget* toolBar;
-  TRadioGroup* decimalPoint;
+  RadioGroup* decimalPoint;
   QPlainTextEdit* output;
 };
 

@@ -18,7 +18,7 @@ void ApplyCaptions(QMainWindow* window, QTabWidget* pages, bool dutch) {
     QObject* target = window->objectName() == name ? window : window->findChild<QObject*>(name);
     if (target == window) {
       window->setWindowTitle(text);
-    } else if (auto* group = qobject_cast<TRadioGroup*>(target)) {
+    } else if (auto* group = qobject_cast<RadioGroup*>(target)) {
       if (row.item >= 0) {
         group->SetItemText(row.item, text);
       } else {

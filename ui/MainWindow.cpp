@@ -41,8 +41,6 @@
 #include "UserFeedback.h"
 #include "WaitCursor.h"
 
-TAboutBox* AboutBox = nullptr;
-
 namespace {
 
 // Outer window sizes in pixels, frame included.
@@ -59,14 +57,6 @@ void RunGuarded(Body&& body) {
     UserFeedback::ShowError(QStringLiteral("Unknown error"));
   }
 }
-
-// Ends the wait cursor when a settings pass is over, however it ends.
-struct WaitCursorScope {
-  WaitCursorScope() { zandrix::BeginWait(zandrix::kWaitCursor); }
-  ~WaitCursorScope() { zandrix::EndWait(); }
-  WaitCursorScope(const WaitCursorScope&) = delete;
-  WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
 
 }  // namespace
 
@@ -103,12 +93,10 @@ MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, QWidget* parent)
                                ui_.output});
   setWindowIcon(zandrix::ApplicationIcon());
   applyFont();
+  aboutBox_ = new AboutBox(this);
 }
 
-MainWindow::~MainWindow() {
-  if (AboutBox != nullptr && AboutBox->parent() == this)
-    AboutBox = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::connectHandlers() {
   // The exact solver's libraries load in the background as soon as the mode is on, from the
@@ -138,8 +126,8 @@ void MainWindow::connectHandlers() {
   connect(ui_.okButton, &QPushButton::clicked, this, guarded(&MainWindow::solveActiveTab));
   connect(ui_.clearButton, &QPushButton::clicked, this, guarded(&MainWindow::clearOutput));
   connect(ui_.closeButton, &QPushButton::clicked, this, &QWidget::close);
-  connect(ui_.decimalPoint, &TRadioGroup::Click, this, guarded(&MainWindow::changeDecimalPoint));
-  connect(ui_.fontDialog, &TFontDialog::Apply, this, guarded(&MainWindow::applyFont));
+  connect(ui_.decimalPoint, &RadioGroup::Click, this, guarded(&MainWindow::changeDecimalPoint));
+  connect(ui_.fontDialog, &TextFontDialog::Apply, this, guarded(&MainWindow::applyFont));
 
   connect(ui_.exitAction, &QAction::triggered, this, &QWidget::close);
   connect(ui_.optionsMenu, &QMenu::aboutToShow, this, guarded(&MainWindow::syncOptionsMenu));
@@ -220,7 +208,7 @@ void MainWindow::ApplySettings(const zandrix::WindowSettings& settings) {
 }
 
 void MainWindow::LoadSettings() {
-  const WaitCursorScope wait;
+  const WaitCursor wait;
   const zandrix::SettingsAccessor file(settingsFile_.file);
   ApplySettings(zandrix::ReadWindowSettings(file, CurrentSettings()));
 }
@@ -228,7 +216,7 @@ void MainWindow::LoadSettings() {
 bool MainWindow::SaveSettings() {
   std::optional<QString> failure;
   {
-    const WaitCursorScope wait;
+    const WaitCursor wait;
     // A folder that cannot be made shows as the first write's failure.
     if (settingsFile_.makeFolderOnSave)
       zandrix::MakeSettingsFolder(settingsFile_.file);
@@ -371,11 +359,7 @@ void MainWindow::applyFont() {
 }
 
 void MainWindow::showAbout() {
-  if (AboutBox == nullptr) {
-    AboutBox = new TAboutBox(this);
-    AboutBox->setObjectName(QStringLiteral("AboutBox"));
-  }
-  AboutBox->exec();
+  aboutBox_->exec();
 }
 
 // --- Requests -----------------------------------------------------------------------------

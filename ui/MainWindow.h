@@ -9,7 +9,7 @@
 
 class QSessionManager;
 class OuterGeometry;
-class TAboutBox;
+class AboutBox;
 namespace zandrix {
 struct RequestResult;
 }
@@ -92,9 +92,8 @@ class MainWindow : public QMainWindow {
   // The designed and stored sizes and places are outer ones, frame included.
   OuterGeometry* outerGeometry_ = nullptr;
   bool shown_ = false;
+  // Made hidden with the window, shown modally on request.
+  AboutBox* aboutBox_ = nullptr;
   // The graph window's menu item and the last solved request; the window is made when opened.
   zandrix::graph::GraphLink* graph_ = nullptr;
 };
-
-// The about box, created hidden after the main window and shown modally on request.
-extern TAboutBox* AboutBox;

@@ -158,7 +158,7 @@ DegreeTab BuildDegreeTab(const DegreeTabDesign& design) {
 }  // namespace
 
 void MainWindowLayout::SetUp(QMainWindow* window) {
-  fontDialog = Named(new TFontDialog(window), "FontDialog");
+  fontDialog = Named(new TextFontDialog(window), "FontDialog");
   setUpActions(window);
   setUpMenus(window);
   setUpToolBar(window);
@@ -295,15 +295,16 @@ void MainWindowLayout::setUpButtonPanel() {
   clearButton = button("BtnClear", "Clear", zandrix::ButtonPicture::Clear, 38);
   closeButton = button("BtnClose", "&Close", zandrix::ButtonPicture::Close, 70);
 
-  precisionBox = Named(new TGroupBox(QStringLiteral("Precision"), buttonPanel), "GrpPrecision");
+  precisionBox =
+      Named(new EtchedGroupBox(QStringLiteral("Precision"), buttonPanel), "GrpPrecision");
   precisionBox->setGeometry(5, 103, 100, 42);
-  precision = Named(new TSpinEdit(precisionBox), "TxtPrecision");
+  precision = Named(new SpinEdit(precisionBox), "TxtPrecision");
   precision->setGeometry(3, 13, 40, 22);
   precision->SetValue(4);
   precisionUnit = PlacedLabel(precisionBox, QStringLiteral("LblPrecision"),
                               QStringLiteral("digits"), {46, 18, 50, 16});
 
-  decimalPoint = Named(new TRadioGroup(buttonPanel), "GrpDecimal");
+  decimalPoint = Named(new RadioGroup(buttonPanel), "GrpDecimal");
   decimalPoint->setTitle(QStringLiteral("Decimal point"));
   decimalPoint->SetItems({QStringLiteral("Dot"), QStringLiteral("Comma")});
   decimalPoint->SetItemIndex(0);  // before any handler is connected: the separators stay as found

@@ -18,9 +18,9 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
-class TFontDialog;
-class TRadioGroup;
-class TSpinEdit;
+class TextFontDialog;
+class RadioGroup;
+class SpinEdit;
 
 // One degree's tab: the equation it solves above its coefficient fields, and a status line.
 struct DegreeTab {
@@ -43,7 +43,7 @@ struct MainWindowLayout {
   // Builds every widget under `window` and sets the tab order; connects nothing.
   void SetUp(QMainWindow* window);
 
-  TFontDialog* fontDialog = nullptr;
+  TextFontDialog* fontDialog = nullptr;
 
   QMenuBar* menuBar = nullptr;
   QMenu* fileMenu = nullptr;
@@ -79,9 +79,9 @@ struct MainWindowLayout {
   QPushButton* clearButton = nullptr;
   QPushButton* closeButton = nullptr;
   QGroupBox* precisionBox = nullptr;
-  TSpinEdit* precision = nullptr;
+  SpinEdit* precision = nullptr;
   QLabel* precisionUnit = nullptr;
-  TRadioGroup* decimalPoint = nullptr;
+  RadioGroup* decimalPoint = nullptr;
 
   QPlainTextEdit* output = nullptr;
 

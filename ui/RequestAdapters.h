@@ -8,7 +8,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
-class TSpinEdit;
+class SpinEdit;
 
 // The window's widgets as the solve request sees them.
 
@@ -29,11 +29,11 @@ class LineEditField final : public zandrix::CoefficientField {
 // typed out of range and not yet corrected.
 class SpinEditPrecision final : public zandrix::PrecisionSource {
  public:
-  explicit SpinEditPrecision(const TSpinEdit* spin) : spin_(spin) {}
+  explicit SpinEditPrecision(const SpinEdit* spin) : spin_(spin) {}
   int Precision() const override;
 
  private:
-  const TSpinEdit* spin_;
+  const SpinEdit* spin_;
 };
 
 // The output pane as a transcript: lines are only appended, and the end stays in view.

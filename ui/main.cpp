@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 
-#include "AboutBox.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "RegionalSeparators.h"
@@ -25,8 +24,6 @@ int main(int argc, char** argv) {
 
   auto* window = new MainWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
-  AboutBox = new TAboutBox(window);
-  AboutBox->setObjectName(QStringLiteral("AboutBox"));
 
   window->show();
   return app.exec();

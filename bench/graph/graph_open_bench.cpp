@@ -93,7 +93,7 @@ int MeasureOnce(int argc, char** argv, const std::string& which) {
     opened = graph;
     drawing = graph->View();
   } else {
-    auto* about = new TAboutBox(&window);
+    auto* about = new AboutBox(&window);
     about->show();
     opened = drawing = about;
   }

@@ -393,7 +393,7 @@ TEST_F(MainWindowSettingsTest, DecimalSepRunsTheClickHandlerOnlyForANewItem) {
     window_ = NewWindow();
     int clicks = 0;
     bool waitCursorShown = true;
-    QObject::connect(Controls(*window_).GrpDecimal, &TRadioGroup::Click, [&] {
+    QObject::connect(Controls(*window_).GrpDecimal, &RadioGroup::Click, [&] {
       ++clicks;
       const QCursor* cursor = QGuiApplication::overrideCursor();
       waitCursorShown = waitCursorShown && cursor && cursor->shape() == Qt::WaitCursor;

@@ -39,7 +39,7 @@ struct MainWindowControls {
 
  public:
   QFrame* const ToolBar = Find<QFrame>("ToolBar");
-  TFontDialog* const FontDialog = Find<TFontDialog>("FontDialog");
+  TextFontDialog* const FontDialog = Find<TextFontDialog>("FontDialog");
   QMenuBar* const MainMenu = Find<QMenuBar>("MainMenu");
   QMenu* const MnuFile = Find<QMenu>("MnuFile");
   QAction* const MnuFileExit = Find<QAction>("MnuFileExit");
@@ -81,9 +81,9 @@ struct MainWindowControls {
   QLabel* const PnlStatus2 = Find<QLabel>("PnlStatus2");
   QLabel* const PnlStatus3 = Find<QLabel>("PnlStatus3");
   QGroupBox* const GrpPrecision = Find<QGroupBox>("GrpPrecision");
-  TSpinEdit* const TxtPrecision = Find<TSpinEdit>("TxtPrecision");
+  SpinEdit* const TxtPrecision = Find<SpinEdit>("TxtPrecision");
   QLabel* const LblPrecision = Find<QLabel>("LblPrecision");
-  TRadioGroup* const GrpDecimal = Find<TRadioGroup>("GrpDecimal");
+  RadioGroup* const GrpDecimal = Find<RadioGroup>("GrpDecimal");
 };
 
 inline MainWindowControls Controls(QWidget& window) {

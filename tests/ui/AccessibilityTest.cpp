@@ -152,10 +152,12 @@ class AccessibilityTest : public ::testing::Test {
   // Every focusable control of the window, its font dialog and its about box has a name.
   void ExpectEveryFocusableControlNamed() {
     Controls(*window).FontDialog->LoadSelection();
-    AboutBox->FormShow();
+    auto* about = window->findChild<AboutBox*>(QStringLiteral("AboutBox"));
+    ASSERT_NE(about, nullptr);
+    about->FormShow();
     for (QWidget* top :
          {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(Controls(*window).FontDialog),
-          static_cast<QWidget*>(AboutBox)}) {
+          static_cast<QWidget*>(about)}) {
       int focusable = 0;
       Walk(Interface(top), [&](QAccessibleInterface* iface) {
         if (!iface->state().focusable)
@@ -173,8 +175,6 @@ class AccessibilityTest : public ::testing::Test {
 };
 
 TEST_F(AccessibilityTest, EveryFocusableControlIsNamedInTheLanguageInForce) {
-  AboutBox = new TAboutBox(window.get());
-  AboutBox->setObjectName(QStringLiteral("AboutBox"));
   struct Case {
     const char* control;
     const char* english;
@@ -222,7 +222,7 @@ TEST_F(AccessibilityTest, DialogsMadeAfterASwitchToDutchAreNamedInDutch) {
   window->ApplyLanguage(1);
   // The font dialog makes its controls when first shown; the about box names them when shown.
   Controls(*window).FontDialog->LoadSelection();
-  auto* about = new TAboutBox(window.get());
+  auto* about = new AboutBox(window.get());
   about->FormShow();
   EXPECT_EQ(Name(Controls(*window).FontDialog->findChild<QWidget*>("ApplyButton")), "Toepassen");
   EXPECT_EQ(Description(about->Website), "Klik om de webpagina van de maker te openen");
@@ -238,7 +238,7 @@ TEST_F(AccessibilityTest, DialogsMadeAfterASwitchToDutchAreNamedInDutch) {
 }
 
 TEST_F(AccessibilityTest, PrecisionIsASpinBoxWithTheValueAsTypedItsRangeTextAndStepActions) {
-  TSpinEdit* spin = Controls(*window).TxtPrecision;
+  SpinEdit* spin = Controls(*window).TxtPrecision;
   QAccessibleInterface* iface = Interface(spin);
   EXPECT_EQ(iface->role(), QAccessible::SpinBox);
   EXPECT_EQ(iface->text(QAccessible::Description),
@@ -323,7 +323,7 @@ TEST_F(AccessibilityTest, ToolbarButtonsArePushButtonsAndTheTogglesPressedWhileD
 }
 
 TEST_F(AccessibilityTest, DecimalItemsAreRadioButtonsAndTheGroupNamesTheSelectedOne) {
-  TRadioGroup* group = Controls(*window).GrpDecimal;
+  RadioGroup* group = Controls(*window).GrpDecimal;
   const auto checked = [&](int item) {
     QAccessibleInterface* iface = Interface(group->Button(item));
     EXPECT_EQ(iface->role(), QAccessible::RadioButton);

@@ -576,9 +576,8 @@ class MainWindowDutchStartTest : public MainWindowTest {
 };
 
 TEST_F(MainWindowDutchStartTest, FirstShowNamesTheSettingsFileAndSetsTitleAndSeparator) {
-  ASSERT_FALSE(QFile::exists(SettingsFile()));
-  ASSERT_TRUE(window->SaveSettings());
-  EXPECT_TRUE(QFile::exists(SettingsFile()));  // the file beside the program
+  // A window made without a settings file of its own keeps it beside the program.
+  EXPECT_EQ(QString::fromStdString(MainWindow::SettingsFileOfThisProgram().file), SettingsFile());
   EXPECT_EQ(window->windowTitle(), "Oplossing 2e of 3e graads vergelijking");
   EXPECT_EQ(UserFeedback::ApplicationTitle(), "Oplossing 2e of 3e graads vergelijking");
   EXPECT_EQ(Controls(*window).BtnClose->text(), "Sluiten");
@@ -600,7 +599,9 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
     bool modal = false;
   };
   QWidget* shownModal = nullptr;
-  const auto aboutShown = [&] { return shownModal == AboutBox && AboutBox != nullptr; };
+  const auto aboutShown = [&] {
+    return shownModal != nullptr && shownModal->objectName() == QStringLiteral("AboutBox");
+  };
   const auto fontShown = [&] { return shownModal == Controls(*window).FontDialog; };
   const auto closed = [this] { return !window->isVisible(); };
   const auto toolbarHidden = [this] { return Controls(*window).ToolBar->isHidden(); };

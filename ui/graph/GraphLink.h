@@ -12,8 +12,8 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QWidget;
-class TRadioGroup;
-class TSpinEdit;
+class RadioGroup;
+class SpinEdit;
 
 namespace zandrix::graph {
 
@@ -33,7 +33,7 @@ struct GraphPlacement {
 // language, decimal point and precision.
 class GraphLink : public QObject {
  public:
-  GraphLink(QWidget* mainWindow, QMenu* menu, TSpinEdit* precision, TRadioGroup* decimalPoint);
+  GraphLink(QWidget* mainWindow, QMenu* menu, SpinEdit* precision, RadioGroup* decimalPoint);
 
   QAction* Action() const { return action_; }
   GraphWindow* Window() const { return window_; }
@@ -59,7 +59,7 @@ class GraphLink : public QObject {
   void update();
 
   QWidget* mainWindow_;
-  TSpinEdit* precision_;
+  SpinEdit* precision_;
   QAction* action_ = nullptr;
   GraphWindow* window_ = nullptr;
   std::optional<GraphRequest> request_;
