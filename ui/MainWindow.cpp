@@ -22,6 +22,7 @@
 #include "AboutBox.h"
 #include "Accessibility.h"
 #include "Artwork.h"
+#include "BackgroundSolve.h"
 #include "CaptionLanguage.h"
 #include "ColorValue.h"
 #include "ExactLoader.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, QWidget* parent)
   ui_.SetUp(this);
   connectHandlers();
   graph_ = new zandrix::graph::GraphLink(this, ui_.optionsMenu, ui_.precision, ui_.decimalPoint);
+  exactSolve_ = new BackgroundSolve(this);
   ui_.secondDegree.coefficients.front()->setFocus();  // typing can start at once
   setMinimumSize(kMinimumSize);
   outerGeometry_ = new OuterGeometry(this, kMinimumSize);
@@ -96,7 +98,9 @@ MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, QWidget* parent)
   aboutBox_ = new AboutBox(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  cancelExactSolve();
+}
 
 void MainWindow::connectHandlers() {
   // The exact solver's libraries load in the background as soon as the mode is on, from the
@@ -307,6 +311,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool escape = event->key() == Qt::Key_Escape;
   const bool inMemo = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()) != nullptr;
+  if (escape && exactSolve_->Busy()) {
+    // Esc during an exact solve stops it and leaves the output pane as it is.
+    event->accept();
+    cancelExactSolve();
+    return;
+  }
   if ((enter || escape) && !inMemo) {
     event->accept();
     (enter ? ui_.okButton : ui_.clearButton)->click();
@@ -365,6 +375,9 @@ void MainWindow::showAbout() {
 // --- Requests -----------------------------------------------------------------------------
 
 void MainWindow::solveActiveTab() {
+  // One solve at a time: OK or Enter during an exact solve is not kept for later.
+  if (exactSolve_->Busy())
+    return;
   solve(ui_.degreeTabs->currentWidget() == ui_.secondDegree.page ? ui_.secondDegree
                                                                  : ui_.thirdDegree);
   // Someone who solves is likely to open the graph or try the exact mode next, and both need
@@ -373,22 +386,21 @@ void MainWindow::solveActiveTab() {
 }
 
 void MainWindow::solve(const DegreeTab& tab) {
+  if (ui_.exactAction->isChecked()) {
+    startExactSolve(tab);
+    return;
+  }
   std::vector<LineEditField> adapters(tab.coefficients.begin(), tab.coefficients.end());
   std::vector<zandrix::CoefficientField*> fields;
   for (LineEditField& adapter : adapters) fields.push_back(&adapter);
   OutputTranscript transcript(ui_.output, outputLines_);
   const SpinEditPrecision precision(ui_.precision);
-  const bool exact = ui_.exactAction->isChecked();
-  zandrix::RequestResult result;
-  if (tab.degree == 2) {
-    const std::span<zandrix::CoefficientField* const, 3> three(fields.data(), 3);
-    result = exact ? zandrix::SolveExact2(three, transcript, precision)
-                   : zandrix::Solve2(three, transcript, precision);
-  } else {
-    const std::span<zandrix::CoefficientField* const, 4> four(fields.data(), 4);
-    result = exact ? zandrix::SolveExact3(four, transcript, precision)
-                   : zandrix::Solve3(four, transcript, precision);
-  }
+  const zandrix::RequestResult result =
+      tab.degree == 2
+          ? zandrix::Solve2(std::span<zandrix::CoefficientField* const, 3>(fields.data(), 3),
+                            transcript, precision)
+          : zandrix::Solve3(std::span<zandrix::CoefficientField* const, 4>(fields.data(), 4),
+                            transcript, precision);
   transcript.Finish();  // the new lines are shown, and announced, before any error box
   if (report(result, tab.status))
     graph_->Solved(std::vector<const QLineEdit*>(tab.coefficients.begin(), tab.coefficients.end()));
@@ -412,7 +424,50 @@ bool MainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   return false;
 }
 
+void MainWindow::startExactSolve(const DegreeTab& tab) {
+  std::vector<LineEditField> adapters(tab.coefficients.begin(), tab.coefficients.end());
+  std::vector<zandrix::CoefficientField*> fields;
+  for (LineEditField& adapter : adapters) fields.push_back(&adapter);
+  const std::optional<zandrix::ExactProblem> problem =
+      zandrix::ReadExactProblem(fields, SpinEditPrecision(ui_.precision));
+  if (!problem) {
+    report({zandrix::RequestOutcome::InputError, zandrix::Fault::None}, tab.status);
+    return;
+  }
+  // The graph shows the equation as read, whatever the fields hold by the time it is solved.
+  zandrix::graph::GraphRequest graphRequest;
+  graphRequest.degree = tab.degree;
+  graphRequest.decimalSeparator = zandrix::DecimalSeparator();
+  for (std::size_t i = 0; i < tab.coefficients.size(); ++i)
+    graphRequest.fields[i] = tab.coefficients[i]->text().toStdString();
+
+  solveWait_ = std::make_unique<WaitCursor>();
+  QLabel* status = tab.status;
+  exactSolve_->Start(
+      *problem,
+      [this, problem = *problem, status, graphRequest](const zandrix::ExactSolution& solution) {
+        solveWait_.reset();
+        RunGuarded([&] {
+          OutputTranscript transcript(ui_.output, outputLines_);
+          zandrix::WriteExactBlock(problem, solution, transcript);
+          transcript.Finish();  // the new lines are shown, and announced, before any error box
+          if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
+            graph_->Solved(graphRequest);
+        });
+      },
+      [this](const QString& message) {
+        solveWait_.reset();
+        UserFeedback::ShowError(message);
+      });
+}
+
+void MainWindow::cancelExactSolve() {
+  exactSolve_->Cancel();
+  solveWait_.reset();
+}
+
 void MainWindow::clearOutput() {
+  cancelExactSolve();
   OutputTranscript transcript(ui_.output, outputLines_);
   transcript.Clear();
   graph_->Cleared();

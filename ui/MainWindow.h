@@ -2,13 +2,16 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 
 #include "MainWindowLayout.h"
 #include "SettingsLocation.h"
 #include "WindowSettings.h"
 
 class QSessionManager;
+class BackgroundSolve;
 class OuterGeometry;
+class WaitCursor;
 class AboutBox;
 namespace zandrix {
 struct RequestResult;
@@ -76,6 +79,9 @@ class MainWindow : public QMainWindow {
   void changeDecimalPoint();
 
   void solve(const DegreeTab& tab);
+  // The exact mode's solve runs on a thread of its own; the block is written when it ends.
+  void startExactSolve(const DegreeTab& tab);
+  void cancelExactSolve();
   // Shows the outcome of a request: input that did not read in the tab's status line with the
   // error beep, a fault in the error box. Returns whether the request solved.
   bool report(const zandrix::RequestResult& result, QLabel* status);
@@ -94,6 +100,9 @@ class MainWindow : public QMainWindow {
   bool shown_ = false;
   // Made hidden with the window, shown modally on request.
   AboutBox* aboutBox_ = nullptr;
+  BackgroundSolve* exactSolve_ = nullptr;
+  // Shown while an exact solve runs.
+  std::unique_ptr<WaitCursor> solveWait_;
   // The graph window's menu item and the last solved request; the window is made when opened.
   zandrix::graph::GraphLink* graph_ = nullptr;
 };

@@ -2,7 +2,10 @@
 // main window and the hidden about box; then the event loop until the main window has closed.
 #include <QGuiApplication>
 #include <QLocale>
+#include <cstdio>
+#include <cstdlib>
 
+#include "BackgroundSolve.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "RegionalSeparators.h"
@@ -26,5 +29,12 @@ int main(int argc, char** argv) {
   window->setAttribute(Qt::WA_DeleteOnClose);
 
   window->show();
-  return app.exec();
+  const int status = app.exec();
+  // A cancelled exact solve may still be running on its thread; the program must not tear
+  // down the libraries under it. Everything of the program's own is saved and closed by now.
+  if (BackgroundSolve::ThreadsRunning() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

@@ -25,6 +25,7 @@
 #include <ostream>
 
 #include "AboutBox.h"
+#include "BackgroundSolve.h"
 #include "FontDialog.h"
 #include "IniFileName.h"
 #include "MainWindow.h"
@@ -115,6 +116,15 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void Enter(QWidget* focus) { QTest::keyClick(focus, Qt::Key_Return); }
+
+  // An exact solve runs on a thread of its own and shows the wait cursor until its block is
+  // written; and a cancelled one leaves its thread running to its end.
+  static bool ExactSolveOver() {
+    return QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; }, 120000);
+  }
+  static bool SolveThreadsEnded() {
+    return QTest::qWaitFor([] { return BackgroundSolve::ThreadsRunning() == 0; }, 120000);
+  }
 
   void Solve2(const QString& a, const QString& b, const QString& c) {
     Controls(*window).PageControl->setCurrentWidget(Controls(*window).TabSheet3);
@@ -783,6 +793,7 @@ TEST_F(MainWindowTest, ExactRootsItemSolvesBothTabsExactly) {
   EXPECT_TRUE(Controls(*window).MnuOptExact->isChecked());
   QTest::keyClick(Controls(*window).TxtD3, Qt::Key_Escape);
   Solve3("1", "-4", "5", "-2");
+  ASSERT_TRUE(ExactSolveOver());
   EXPECT_EQ(Output(),
             "x^3 - 4 x^2 + 5 x - 2 = 0\nOne separate and two identical real roots:\nx1 = 2\n"
             "x2 = x3 = 1\n");
@@ -790,6 +801,7 @@ TEST_F(MainWindowTest, ExactRootsItemSolvesBothTabsExactly) {
   // Where the classic formulas fault, the exact mode writes the whole block, without a box.
   QTest::keyClick(Controls(*window).TxtD3, Qt::Key_Escape);
   Solve2("1E4000", "1E-2000", "0");
+  ASSERT_TRUE(ExactSolveOver());
   EXPECT_EQ(Output(),
             "1E4000 x^2 + 1E-2000 x = 0\nTwo separate real roots:\nx1 = 0\n"
             "x2 = -1E-6000\n");
@@ -802,6 +814,56 @@ TEST_F(MainWindowTest, ExactRootsItemSolvesBothTabsExactly) {
 
   Controls(*window).MnuOptExact->trigger();
   EXPECT_FALSE(Controls(*window).MnuOptExact->isChecked());
+}
+
+// A slow exact line: a near-double root beside a tiny term, about a second's work at 18 digits
+// for the exact solver of today. The checks below hold however fast it gets: the window only
+// learns that a solve ended from its own event loop, which the key presses do not run.
+TEST_F(MainWindowTest, ASecondEnterDuringAnExactSolveIsNotQueuedBehindIt) {
+  Controls(*window).MnuOptExact->trigger();
+  Controls(*window).TxtPrecision->SetValue(18);
+  Solve3("1", "-2", "1", "1E-1000");
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Enter(Controls(*window).TxtD3);
+  QTest::mouseClick(Controls(*window).BtnOK, Qt::LeftButton);
+  ASSERT_TRUE(ExactSolveOver());
+  QTest::qWait(50);  // a second solve, had one started, would show its cursor again by now
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_EQ(Output().count("x^3 - 2 x^2 + x + 1E-1000 = 0"), 1) << Output().toStdString();
+  EXPECT_EQ(Output().count("One real and two conjungate complex roots:"), 1);
+  EXPECT_TRUE(feedback.errors.isEmpty());
+  EXPECT_TRUE(SolveThreadsEnded());
+}
+
+TEST_F(MainWindowTest, EscapeCancelsAnExactSolveAndTheNextEnterSolvesAgain) {
+  Controls(*window).MnuOptExact->trigger();
+  Controls(*window).TxtPrecision->SetValue(18);
+  Solve2("1", "2", "3");
+  ASSERT_TRUE(ExactSolveOver());
+  const QString before = Output();
+  Solve3("1", "-2", "1", "1E-1000");
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  QTest::keyClick(Controls(*window).TxtD3, Qt::Key_Escape);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the window is the user's again
+  ASSERT_TRUE(SolveThreadsEnded());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Output(), before);  // nothing of the cancelled solve, and nothing cleared
+  EXPECT_TRUE(feedback.errors.isEmpty());
+
+  Enter(Controls(*window).TxtD3);
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_EQ(Output().count("x^3 - 2 x^2 + x + 1E-1000 = 0"), 1) << Output().toStdString();
+}
+
+TEST_F(MainWindowTest, ClosingDuringAnExactSolveDropsIt) {
+  Controls(*window).MnuOptExact->trigger();
+  Controls(*window).TxtPrecision->SetValue(18);
+  Solve3("1", "-2", "1", "1E-1000");
+  window.reset();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(SolveThreadsEnded());
+  QCoreApplication::processEvents();  // a late outcome finds no window and does nothing
 }
 
 }  // namespace

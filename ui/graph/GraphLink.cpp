@@ -39,6 +39,10 @@ void GraphLink::Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst
   request.decimalSeparator = zandrix::DecimalSeparator();
   for (std::size_t i = 0; i < fieldsHighestPowerFirst.size() && i < request.fields.size(); ++i)
     request.fields[i] = fieldsHighestPowerFirst[i]->text().toStdString();
+  Solved(request);
+}
+
+void GraphLink::Solved(const GraphRequest& request) {
   request_ = request;
   update();
 }

@@ -40,6 +40,8 @@ class GraphLink : public QObject {
 
   // A request solved: its fields as read, highest power first (three or four of them).
   void Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst);
+  // A request solved, its fields as they were read.
+  void Solved(const GraphRequest& request);
   // The transcript was cleared: the graph shows its hint.
   void Cleared();
   // The language, decimal point or precision changed: draw again if open.
