@@ -1,5 +1,9 @@
 #include "BackgroundSolve.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -10,6 +14,12 @@
 namespace {
 
 std::atomic<int> g_threadsRunning{0};
+
+// The solve gives way to the window's own thread on a busy machine: on Linux a thread has a
+// niceness of its own.
+void LowerThisThreadsPriority() {
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 2);
+}
 
 }  // namespace
 
@@ -43,6 +53,7 @@ void BackgroundSolve::Start(const zandrix::ExactProblem& problem, Solved solved,
   running_ = shared;
   ++g_threadsRunning;
   std::thread([shared, problem, solver = solver_] {
+    LowerThisThreadsPriority();
     std::optional<zandrix::ExactSolution> solution;
     QString failure;
     try {
