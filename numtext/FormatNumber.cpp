@@ -185,14 +185,6 @@ std::size_t WriteWord(char* out, const char* word) {
 
 }  // namespace
 
-int ClampPrecision(int digits) {
-  if (digits < 2)
-    return 2;
-  if (digits > 18)
-    return 18;
-  return digits;
-}
-
 Decimal18 ToDecimal18(long double value) {
   const ExtendedBits bits = Decompose(value);
   Expansion x{0, 0};

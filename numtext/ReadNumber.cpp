@@ -16,7 +16,7 @@ namespace {
 
 using Pieces = detail::NumberPieces;
 
-// The digits of pieces 3 and 4 as head x 10^exponent, head holding the first 19
+// The digits of the integer and fraction pieces as head x 10^exponent, head holding the first 19
 // significant digits; `truncated` tells that a nonzero digit follows them.
 struct Significand {
   std::uint64_t head = 0;
@@ -131,8 +131,8 @@ bool ReadExactly(std::string_view text, const Pieces& pieces, std::int64_t point
 
 // The usual field, read in one pass: an optional sign, 1 to 19 digits with at most one
 // separator among them, and an optional exponent of 1 to 3 digits; no blanks. Such a text
-// is accepted by Scan, and head x 10^exponent is what Scan and TakeDigits make of it, so
-// the value comes out the same. Any other text returns false and goes the full way.
+// is accepted by ScanNumber, and head x 10^exponent is what ScanNumber and TakeDigits make of it,
+// so the value comes out the same. Any other text returns false and goes the full way.
 bool ScanShort(std::string_view text, char separator, bool& negative, std::uint64_t& head,
                int& exponent) {
   const char* p = text.data();

@@ -2,6 +2,8 @@
 
 #include <QAbstractSpinBox>
 
+#include "FormatNumber.h"
+
 // An integer spin edit that, unlike QSpinBox, lets the field hold any text made of digits,
 // signs and the decimal separator: the value is read from the text as typed, unclamped, and
 // only stepping and leaving the field bring it back into range.
@@ -9,8 +11,8 @@ class SpinEdit : public QAbstractSpinBox {
   Q_OBJECT
 
  public:
-  static constexpr int kMinimum = 2;
-  static constexpr int kMaximum = 18;
+  static constexpr int kMinimum = zandrix::kMinPrecision;
+  static constexpr int kMaximum = zandrix::kMaxPrecision;
 
   explicit SpinEdit(QWidget* parent = nullptr);
 

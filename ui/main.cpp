@@ -1,5 +1,5 @@
-// Start-up: the application object, the separators' start values, the application title, the
-// main window and the hidden about box; then the event loop until the main window has closed.
+// Start-up: the application object, the decimal separator's start value, the application title
+// and the main window; then the event loop until the main window has closed.
 #include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(ZANDRIX_DESKTOP_APP_ID));
 
   const SeparatorPair regional = RegionalSeparators(QLocale::system());
-  zandrix::SetSeparators(regional.decimal, regional.grouping);
+  zandrix::SetDecimalSeparator(regional.decimal);
 
   UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
 

@@ -7,6 +7,7 @@
 #include "DecimalRounding.h"
 #include "FactoredRoots.h"
 #include "FilteredRoots.h"
+#include "FormatNumber.h"
 #include "IntegerPolynomial.h"
 #include "RootSet.h"
 
@@ -14,7 +15,7 @@ namespace zandrix {
 
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
                            int precision) {
-  const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
+  const int p = ClampPrecision(precision);
   const int highest = degree == 3 ? 3 : 2;
   ExactSolution out;
   // A degree-3 request without its cube term is answered as a degree-2 one, line and all.

@@ -99,7 +99,7 @@ class AccessibilityTest : public ::testing::Test {
   void SetUp() override {
     QFile::remove(SettingsFile());
     UserFeedback::SetObserver(&feedback);
-    zandrix::SetSeparators('.', ',');
+    zandrix::SetDecimalSeparator('.');
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
     window = std::make_unique<MainWindow>();

@@ -78,7 +78,7 @@ class MainWindowTest : public ::testing::Test {
     QFile::remove(SettingsFile());
     UserFeedback::SetObserver(&feedback);
     UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
-    zandrix::SetSeparators(regionalDecimal, regionalDecimal == ',' ? '.' : ',');
+    zandrix::SetDecimalSeparator(regionalDecimal);
     zandrix::SetMessageLanguage(0);
     zandrix::Language = startLanguage;
     window = std::make_unique<MainWindow>();
@@ -98,7 +98,7 @@ class MainWindowTest : public ::testing::Test {
     UserFeedback::SetObserver(nullptr);
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
-    zandrix::SetSeparators('.', ',');
+    zandrix::SetDecimalSeparator('.');
     QFile::remove(SettingsFile());
   }
 

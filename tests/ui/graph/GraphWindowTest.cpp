@@ -54,7 +54,7 @@ class GraphWindowTest : public ::testing::Test {
     QFile::remove(ProgramSettings());
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
-    zandrix::SetSeparators('.', ',');
+    zandrix::SetDecimalSeparator('.');
     file_ = dir_.filePath(QStringLiteral("Zandrix.ini")).toStdString();
     window_ = NewWindow();
   }
@@ -64,7 +64,7 @@ class GraphWindowTest : public ::testing::Test {
     QFile::remove(ProgramSettings());
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
-    zandrix::SetSeparators('.', ',');
+    zandrix::SetDecimalSeparator('.');
   }
 
   void Show() {
