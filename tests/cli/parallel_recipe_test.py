@@ -15,7 +15,7 @@ import unittest
 SOLVER = SOURCE_DIR = None
 
 LINES = 200_000
-LINES_A_JOB = 30011  # a prime: the last piece is a short one, and the pieces start at every kind of line
+LINES_A_JOB = 40009  # a prime: the last piece is a short one, and the pieces start at every kind of line
 BOM = "\ufeff"
 
 
@@ -54,10 +54,13 @@ def make_input():
         elif kind == 51:
             line = "1 -3 2\r"
         else:
-            line = "%d %dE%d %d" % (i % 13 - 6, i % 7 + 1, i % 3, i % 5 - 2)
+            # About 40 bytes, as equations typed or exported are: 40009 of them fill more
+            # than parallel's default block of 1 MiB.
+            line = "%d.%06d %d.%04dE%d %d.%05d" % (i % 13 - 6, i * 7919 % 999983, i % 7 + 1,
+                                                   i % 9973, i % 3, i % 5 - 2, i % 99991)
             if i % 2:
-                line += " %d.5" % (i % 11 - 5)
-        if i == 5 * LINES_A_JOB + 1:
+                line += " %d.125" % (i % 11 - 5)
+        if i == 3 * LINES_A_JOB + 1:
             line = BOM + line
         lines.append(line)
     return ("\n".join(lines)).encode()
@@ -124,7 +127,7 @@ class ParallelRecipeTest(unittest.TestCase):
             with self.subTest(format=format):
                 single = self.check(format, ":")
                 # The piece after the mark starts with a report for it, as one process has.
-                self.assertIn(b"line %d: Incorrect" % (5 * LINES_A_JOB + 1), single.stderr)
+                self.assertIn(b"line %d: Incorrect" % (3 * LINES_A_JOB + 1), single.stderr)
 
     def test_jobs_through_ssh_run_the_same(self):
         # parallel's own ssh wrapping (a Perl worker started by the login shell), with a stand-in
