@@ -15,7 +15,7 @@ import unittest
 SOLVER = SOURCE_DIR = None
 
 LINES = 200_000
-LINES_A_JOB = 40009  # a prime: the last piece is a short one, and the pieces start at every kind of line
+LINES_A_JOB = 40009  # a prime: a short last piece, and pieces that start at every kind of line
 BOM = "\ufeff"
 
 
