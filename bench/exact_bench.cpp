@@ -7,6 +7,7 @@
 // `exact_bench N` sets the batch's size.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,7 +68,10 @@ std::string WriteBatchFile(const std::vector<std::vector<std::string>>& batch) {
   return path;
 }
 
-double RunCompanion(const std::string& input, int precision, bool exact) {
+// Wall seconds; the child's CPU seconds (user and system) in `cpuSeconds` when given, which
+// other processes on the machine disturb less.
+double RunCompanion(const std::string& input, int precision, bool exact,
+                    double* cpuSeconds = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
@@ -86,8 +90,13 @@ double RunCompanion(const std::string& input, int precision, bool exact) {
     std::exit(1);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   posix_spawn_file_actions_destroy(&actions);
+  if (cpuSeconds != nullptr) {
+    *cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  }
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -217,18 +226,21 @@ bool WorstCaseTable() {
   // line costs beyond the process's start-up, library loading included in both.
   const std::string hard = WriteBatchFile({slowestLine});
   const std::string easy = WriteBatchFile({{"1", "-3", "2"}});
-  double hardSeconds = 1e30, easySeconds = 1e30;
+  double hardSeconds = 1e30, easySeconds = 1e30, hardCpu = 1e30, easyCpu = 1e30;
   for (int round = 0; round < 5; ++round) {
-    hardSeconds = std::min(hardSeconds, RunCompanion(hard, slowestPrecision, true));
-    easySeconds = std::min(easySeconds, RunCompanion(easy, slowestPrecision, true));
+    double cpu = 0;
+    hardSeconds = std::min(hardSeconds, RunCompanion(hard, slowestPrecision, true, &cpu));
+    hardCpu = std::min(hardCpu, cpu);
+    easySeconds = std::min(easySeconds, RunCompanion(easy, slowestPrecision, true, &cpu));
+    easyCpu = std::min(easyCpu, cpu);
   }
   std::remove(hard.c_str());
   std::remove(easy.c_str());
-  const double beyond = (hardSeconds - easySeconds) * 1000;
   std::printf(
-      "  in a companion of its own: %.1f ms, an ordinary line %.1f ms: %.1f ms beyond "
-      "start-up (target <= %.0f)\n",
-      hardSeconds * 1000, easySeconds * 1000, beyond, kBoundMilliseconds);
+      "  in a companion of its own, CPU (wall): %.1f ms (%.1f), an ordinary line %.1f ms "
+      "(%.1f):\n  %.1f ms of CPU beyond start-up (target <= %.0f)\n",
+      hardCpu * 1000, hardSeconds * 1000, easyCpu * 1000, easySeconds * 1000,
+      (hardCpu - easyCpu) * 1000, kBoundMilliseconds);
   return sound;
 }
 
@@ -264,19 +276,24 @@ int main(int argc, char** argv) {
   std::printf("%-34s %12s %12s %8s %8s\n", "", "classic", "--exact", "ratio", "target");
   std::size_t sink = 0;
   for (const int precision : {4, 18}) {
-    double classic = 1e30, exact = 1e30;
+    double classic = 1e30, exact = 1e30, classicCpu = 1e30, exactCpu = 1e30;
     double classicNs = 1e30, exactNs = 1e30;
     RunCompanion(file, precision, false);  // warm the page cache and the binary
     for (int round = 0; round < 3; ++round) {
       // Interleaved, best of three, so that load from other processes hits both.
-      classic = std::min(classic, RunCompanion(file, precision, false));
-      exact = std::min(exact, RunCompanion(file, precision, true));
+      double cpu = 0;
+      classic = std::min(classic, RunCompanion(file, precision, false, &cpu));
+      classicCpu = std::min(classicCpu, cpu);
+      exact = std::min(exact, RunCompanion(file, precision, true, &cpu));
+      exactCpu = std::min(exactCpu, cpu);
       classicNs = std::min(classicNs, NsPerRequest(batch, false, precision, sink));
       exactNs = std::min(exactNs, NsPerRequest(batch, true, precision, sink));
     }
     const char* target = precision == 4 ? "<= 3" : "<= 3.5";
     std::printf("companion, %2d digits, seconds       %12.3f %12.3f %8.2f %8s\n", precision,
                 classic, exact, exact / classic, target);
+    std::printf("companion, %2d digits, CPU seconds   %12.3f %12.3f %8.2f %8s\n", precision,
+                classicCpu, exactCpu, exactCpu / classicCpu, target);
     std::printf("in process, %2d digits, ns/request   %12.1f %12.1f %8.2f\n", precision, classicNs,
                 exactNs, exactNs / classicNs);
   }
