@@ -259,10 +259,10 @@ int main(int argc, char** argv) {
       std::chrono::duration<double, std::micro>(Clock::now() - loadStart).count();
 
   // First requests before anything has warmed the libraries: an ordinary cubic (the window's
-  // usual first OK), then a root on a rounding tie (factoring), then a cluster of irrational
-  // roots too close for the filter (certified enclosures).
+  // usual first OK), then a root on a rounding tie (an exact test at the tie), then a cluster of
+  // irrational roots too close for the filter (certified enclosures).
   const double firstOrdinary = FirstRequestMicroseconds({"2", "-3", "5", "7"});
-  const double firstFactoring = FirstRequestMicroseconds({"1", "-2.2345", "1.2345"});
+  const double firstTie = FirstRequestMicroseconds({"1", "-2.2345", "1.2345"});
   const double firstEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999999"});
   const double nextEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999998"});
 
@@ -301,9 +301,9 @@ int main(int argc, char** argv) {
   std::printf(
       "loading libzandrix-exact.so: %.0f us (in the background once the mode is on)\n"
       "first exact request in a process: ordinary cubic %.0f us (target < 2000); first\n"
-      "  root on a tie (factoring) %.0f us; first close cluster (enclosures) %.0f us,\n"
+      "  root on a tie (exact tie test) %.0f us; first close cluster (enclosures) %.0f us,\n"
       "  the next one %.0f us\n",
-      loadMicroseconds, firstOrdinary, firstFactoring, firstEnclosures, nextEnclosures);
+      loadMicroseconds, firstOrdinary, firstTie, firstEnclosures, nextEnclosures);
   const bool sound = WorstCaseTable();
   return sink == 0 || !sound ? 1 : 0;
 }
