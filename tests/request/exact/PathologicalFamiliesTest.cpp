@@ -127,6 +127,21 @@ const Family kFamilies[] = {
          return Cubic(d.Decimal(4), {d.Decimal()}, {Pair(t, d.Decimal())});
        return Cubic(d.Decimal(4), {d.Decimal()}, {Pair(d.Decimal(), abs(t))});
      }},
+    {"a hair beside a tie, closer than the first enclosures resolve",
+     [](Draw& d, int precision) {
+       const mpq_class t = d.Tie(precision);
+       const mpq_class h = t * PowerOfTen(-precision - d.Int(3, 30)) * (d.Int(0, 1) == 0 ? 1 : -1);
+       switch (d.Int(0, 3)) {
+         case 0:
+           return Cubic(d.Decimal(4), {t + h, d.Decimal()});
+         case 1:
+           return Cubic(d.Decimal(4), {t + h, d.Decimal(), d.Decimal()});
+         case 2:
+           return Cubic(d.Decimal(4), {d.Decimal()}, {Pair(t + h, d.Decimal())});
+         default:
+           return Cubic(d.Decimal(4), {d.Decimal()}, {Pair(d.Decimal(), abs(t + h))});
+       }
+     }},
     {"a pair whose real part is tiny beside its imaginary part",
      [](Draw& d, int) {
        return Cubic(d.Decimal(4), {d.Decimal() * PowerOfTen(d.Int(0, 30))},
