@@ -10,7 +10,8 @@ RequestResult Run(std::span<CoefficientField* const> fields, Transcript& transcr
   const std::optional<ExactProblem> problem = ReadExactProblem(fields, precision);
   if (!problem)
     return {RequestOutcome::InputError, Fault::None};
-  WriteExactBlock(*problem, SolveExactProblem(*problem), transcript);
+  WriteExactBlock(*problem, SolveExactly(problem->degree, problem->coefficients, problem->digits),
+                  transcript);
   return {RequestOutcome::Solved, Fault::None};
 }
 
@@ -36,8 +37,9 @@ std::optional<ExactProblem> ReadExactProblem(
   return problem;
 }
 
-ExactSolution SolveExactProblem(const ExactProblem& problem) {
-  return SolveExactly(problem.degree, problem.coefficients, problem.digits);
+std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
+                                               const ExactCancel& cancel) {
+  return SolveExactlyUnlessCancelled(problem.degree, problem.coefficients, problem.digits, cancel);
 }
 
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,

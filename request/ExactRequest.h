@@ -32,8 +32,10 @@ struct ExactProblem {
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision);
 
-// SolveExactly on the problem: the slow step, which any thread may run.
-ExactSolution SolveExactProblem(const ExactProblem& problem);
+// SolveExactlyUnlessCancelled on the problem: the slow step, which any thread may run; nothing
+// when `cancel` was set in time.
+std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
+                                               const ExactCancel& cancel);
 
 // Appends the block of the problem's solution.
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,

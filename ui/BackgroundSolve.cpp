@@ -26,6 +26,7 @@ void LowerThisThreadsPriority() {
 // What the solve thread and the object share. The thread reaches the object only under the
 // mutex, and only while `owner` is set: the object clears it when it cancels or goes away.
 struct BackgroundSolve::Shared {
+  zandrix::ExactCancel cancel{false};
   std::mutex mutex;
   BackgroundSolve* owner = nullptr;
   BackgroundSolve::Solved solved;
@@ -57,9 +58,11 @@ void BackgroundSolve::Start(const zandrix::ExactProblem& problem, Solved solved,
     std::optional<zandrix::ExactSolution> solution;
     QString failure;
     try {
-      solution = solver(problem);
+      solution = solver(problem, shared->cancel);
     } catch (const std::exception& error) {
       failure = QString::fromUtf8(error.what());
+      if (failure.isEmpty())
+        failure = QStringLiteral("Unknown error");
     } catch (...) {
       failure = QStringLiteral("Unknown error");
     }
@@ -90,6 +93,7 @@ void BackgroundSolve::Cancel() {
     const std::lock_guard lock(running_->mutex);
     running_->owner = nullptr;
   }
+  running_->cancel.store(true);
   running_.reset();
 }
 
@@ -99,7 +103,7 @@ void BackgroundSolve::finish(const std::shared_ptr<Shared>& shared) {
   running_.reset();
   if (shared->solution) {
     shared->solved(*shared->solution);
-  } else {
+  } else if (!shared->failure.isEmpty()) {
     shared->failed(shared->failure);
   }
 }

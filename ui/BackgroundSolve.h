@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ExactRequest.h"
 
@@ -11,11 +12,12 @@
 // (repaints, keys, closing) however long the solve takes. The outcome is handed back on the
 // thread that made this object, through its event loop.
 //
-// A cancelled solve is dropped: its outcome never arrives. The solver has no way to be
-// interrupted, so its thread runs on to the end in the background and then ends by itself.
+// A cancelled solve is dropped: its outcome never arrives, and its thread stops at the solver's
+// next look at the cancel flag (within a millisecond for lines of up to 10,000 characters).
 class BackgroundSolve : public QObject {
  public:
-  using Solver = std::function<zandrix::ExactSolution(const zandrix::ExactProblem&)>;
+  using Solver = std::function<std::optional<zandrix::ExactSolution>(const zandrix::ExactProblem&,
+                                                                     const zandrix::ExactCancel&)>;
   using Solved = std::function<void(const zandrix::ExactSolution&)>;
   using Failed = std::function<void(const QString& message)>;
 

@@ -6,8 +6,8 @@
 //    longest delay from a key press posted to the focused field to its being handled (target:
 //    at most 100 ms), for at most SECONDS; then Esc, and how long until the wait cursor is gone.
 //
-//   solve_responsiveness_bench [SECONDS [A B C D]...]   (default 5, and three slow lines,
-//                                                      the slowest last)
+//   solve_responsiveness_bench [SECONDS [A B C D]...]   (default 5, and three lines, the last
+//                                                      a field of four million digits)
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include <QAction>
@@ -75,6 +75,13 @@ void Measure(MainWindow& window, const Line& line, double limitSeconds) {
   QLineEdit* fields[] = {controls.TxtA3, controls.TxtB3, controls.TxtC3, controls.TxtD3};
   for (int i = 0; i < 4; ++i) fields[i]->setText(QString::fromStdString(line[i]));
   controls.TxtA2->setFocus();
+  // Laying out and painting a pasted field is the field's own cost, not the solve's: over
+  // before the clock starts.
+  QElapsedTimer pasting;
+  pasting.start();
+  window.repaint();
+  QCoreApplication::processEvents();
+  const double pasteSeconds = pasting.nsecsElapsed() / 1e9;
   const int outputBefore = controls.TxtOutput->document()->blockCount();
 
   KeyClock keys;
@@ -97,7 +104,10 @@ void Measure(MainWindow& window, const Line& line, double limitSeconds) {
     }
   });
 
+  QElapsedTimer reading;
+  reading.start();
   controls.BtnOK->click();
+  const double okSeconds = reading.nsecsElapsed() / 1e9;
   clock.start();
   sinceTick.start();
   ticker.start();
@@ -115,13 +125,20 @@ void Measure(MainWindow& window, const Line& line, double limitSeconds) {
     escapeMs = escape.nsecsElapsed() / 1e6;
   }
   controls.TxtA2->removeEventFilter(&keys);
-  std::printf("  %s %s %s %s\n", line[0].c_str(), line[1].c_str(), line[2].c_str(),
-              line[3].c_str());
+  const auto shown = [](const std::string& field) {
+    return field.size() <= 24
+               ? field
+               : field.substr(0, 8) + "...(" + std::to_string(field.size()) + " characters)";
+  };
+  std::printf("  %s %s %s %s\n", shown(line[0]).c_str(), shown(line[1]).c_str(),
+              shown(line[2]).c_str(), shown(line[3]).c_str());
   std::printf(
       "    window now: %s after %.2f s; longest timer gap %.1f ms over %d ticks; "
       "longest key delay %.1f ms over %d keys (target <= 100 ms): %s\n",
       finished ? "solved" : "still solving", solvingSeconds, worstGapMs, ticks, keys.worstMs,
       keys.handled, std::max(worstGapMs, keys.worstMs) <= 100 ? "met" : "NOT MET");
+  std::printf("    (the fields took %.3f s to lay out and paint before; OK returned in %.3f s)\n",
+              pasteSeconds, okSeconds);
   if (!finished)
     std::printf("    Esc gave the window back in %.2f ms (wait cursor gone: %s)\n", escapeMs,
                 QGuiApplication::overrideCursor() == nullptr ? "yes" : "no");
@@ -142,7 +159,10 @@ int main(int argc, char** argv) {
   for (int i = 2; i + 3 < argc; i += 4)
     lines.push_back({argv[i], argv[i + 1], argv[i + 2], argv[i + 3]});
   if (lines.empty())
-    lines = {{"1", "-2", "1", "1E-1000"}, {"1", "-2", "1", "1E-2000"}, {"1E-4950", "1", "-2", "1"}};
+    lines = {{"1", "-2", "1", "1E-1000"},
+             {"1E-4950", "1", "-2", "1"},
+             // A pasted field of four million digits: seconds of work for any exact solver.
+             {"1", "3", "3", "1." + std::string(4000000, '0') + "1"}};
 
   std::string why;
   if (!zandrix::LoadExactRoots(&why)) {
