@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "ComposeExtended.h"
 #include "DecimalPowers.h"
-#include "ExtendedBits.h"
 #include "NumberLayout.h"
 #include "PowersOfTen.h"
 #include "Separators.h"
