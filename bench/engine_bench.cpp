@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Extended.h"
-#include "NumLib.h"
 #include "Solution.h"
 #include "SolveRequest.h"
 

@@ -1,5 +1,4 @@
 #include "Extended.h"
-#include "NumLib.h"
 #include "RealFunctions.h"
 #include "Solution.h"
 
