@@ -122,8 +122,7 @@ bool SolveQuadratic(const Integer* c, int precision, RootSet& out) {
 
   const ScaledInteger d = Scale(discriminant.get());
   const long double dScaled =
-      std::ldexp(static_cast<long double>(d.significand),
-                 static_cast<int>(d.exponent + 2 * std::ilogb(scaled.scale)));
+      ExactLongDouble(false, d.significand, d.exponent + 2 * BinaryExponent(scaled.scale));
 
   if (sign < 0) {
     out.hasPair = true;

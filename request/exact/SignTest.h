@@ -19,7 +19,8 @@ class SignTester {
   int SignAt(const Point& point) const;
 
  private:
-  int FilteredSign(const Point& point) const;
+  int FilteredSign(const IntegerApproximation& n, const IntegerApproximation& m) const;
+  int CarriedSign(long double n, long double m) const;
   int ExactSign(const Point& point) const;
 
   int degree_;
@@ -27,6 +28,10 @@ class SignTester {
   std::array<long double, 4> approx_{};
   bool coefficientsExact_ = true;
   bool coefficientsFinite_ = true;
+  // Scratch for the exact evaluation, kept between calls so that its big integers keep
+  // their storage; a tester serves one thread.
+  mutable Integer value_;
+  mutable Integer mPower_;
 };
 
 }  // namespace zandrix::exact
