@@ -20,7 +20,6 @@ class SignTester {
 
  private:
   int FilteredSign(const IntegerApproximation& n, const IntegerApproximation& m) const;
-  int CarriedSign(long double n, long double m) const;
   int ExactSign(const Point& point) const;
 
   int degree_;
