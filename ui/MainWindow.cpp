@@ -704,9 +704,6 @@ void TMainWindow::BtnOKClick() {
   } else {
     Solve3();
   }
-  // Someone who solves is likely to open the graph or try the exact mode next, and both need
-  // the exact solver's libraries: they load meanwhile, on another thread.
-  zandrix::PreloadExactRoots();
 }
 
 bool TMainWindow::ExactRoots() const {

@@ -25,6 +25,7 @@
 #include <ostream>
 
 #include "AboutBox.h"
+#include "ExactLoader.h"
 #include "FontDialog.h"
 #include "IniFileName.h"
 #include "MainWindow.h"
@@ -678,6 +679,18 @@ TEST_F(MainWindowTest, ACoefficientPastedPastQtsDefaultLengthIsReadWhole) {
     field->setText(longBad);
     EXPECT_EQ(field->text().size(), longBad.size()) << field->objectName().toStdString();
   }
+}
+
+// The exact solver's library is code from a file: a classic solve with the graph closed leaves
+// it alone. The exact mode asks for it as soon as it is on.
+TEST_F(MainWindowTest, ClassicSolvesLoadNoExactLibrary) {
+  const std::size_t before = zandrix::ExactLoadRequests();
+  Solve2("1", "-3", "2");
+  Solve3("1", "0", "0", "-8");
+  EXPECT_EQ(zandrix::ExactLoadRequests(), before);
+  window->MnuOptExact->setChecked(true);
+  EXPECT_GT(zandrix::ExactLoadRequests(), before);
+  window->MnuOptExact->setChecked(false);
 }
 
 TEST_F(MainWindowTest, ClearEmptiesOnlyTheTranscript) {
