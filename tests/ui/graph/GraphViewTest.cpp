@@ -264,7 +264,8 @@ TEST_F(GraphViewTest, ACurveBeyondTheExtendedRangeKeepsItsShape) {
             {Real(1e4000L, "1E4000", "x1 = 1E4000"), Real(1e-4000L, "1E-4000", "x2 = 1E-4000")},
             "x^2 - 1E4000 x + 1 = 0"));
   const CurvePanel& curve = view_.Layout().curve;
-  EXPECT_TRUE(curve.note.contains(QStringLiteral("y in units of 1E7999"))) << curve.note;
+  EXPECT_TRUE(curve.note.contains(QStringLiteral("y in units of 1E7999")))
+      << curve.note.toStdString();
   ASSERT_GT(curve.curve.size(), 100);
   const QRectF inside = curve.plot.adjusted(-1, -1, 1, 1);
   QPointF lowest = curve.curve.front();

@@ -334,16 +334,20 @@ class Answering : public UserFeedback::Observer {
   bool answer_;
 };
 
-// Drives the save dialogs to come: the first takes `name`, any later one is cancelled.
-void TypeInSaveDialogs(const QString& name, int* dialogs) {
+// Drives the save dialogs to come: in the first, `name` is typed in `folder` and Enter pressed;
+// any later one is cancelled.
+void TypeInSaveDialogs(const QString& folder, const QString& name, int* dialogs) {
   auto* timer = new QTimer(qApp);
   QObject::connect(timer, &QTimer::timeout, timer, [=] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr)
+    if (dialog == nullptr || !dialog->isVisible())
       return;
     if ((*dialogs)++ == 0) {
-      dialog->selectFile(name);
-      dialog->accept();
+      dialog->setDirectory(folder);
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(edit, nullptr);
+      edit->setText(name);
+      QTest::keyClick(edit, Qt::Key_Return);
     } else {
       dialog->reject();
       timer->deleteLater();
@@ -372,7 +376,7 @@ TEST_F(GraphWindowTest, SavingUnderANameWithoutExtensionAsksBeforeReplacing) {
     Answering answer(replace);
     UserFeedback::SetObserver(&answer);
     int dialogs = 0;
-    TypeInSaveDialogs(dir_.filePath(QStringLiteral("mygraph")), &dialogs);
+    TypeInSaveDialogs(dir_.path(), QStringLiteral("mygraph"), &dialogs);
     save->click();
     UserFeedback::SetObserver(nullptr);
     EXPECT_EQ(answer.asked,
