@@ -205,7 +205,16 @@ TEST_F(CompanionParallel, BlockedOutputBoundsMemoryWithManyJobs) {
   int in[2], out[2];
   ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  // Under AddressSanitizer freed blocks wait in a quarantine of 256 MB before they are given
+  // back, which would count here as held; a small one keeps the figure the program's own.
+  const char* sanitizerOptions = getenv("ASAN_OPTIONS");
+  const std::string savedOptions = sanitizerOptions != nullptr ? sanitizerOptions : "";
+  setenv("ASAN_OPTIONS", (savedOptions + ":quarantine_size_mb=1").c_str(), 1);
   const pid_t pid = solver_process::Start({"-j", std::to_string(kJobs)}, {in[0], out[1], -1});
+  if (sanitizerOptions != nullptr)
+    setenv("ASAN_OPTIONS", savedOptions.c_str(), 1);
+  else
+    unsetenv("ASAN_OPTIONS");
   close(in[0]);
   close(out[1]);
   ASSERT_EQ(fcntl(in[1], F_SETFL, O_NONBLOCK), 0);
