@@ -2,9 +2,12 @@
 // side by side in one run at 4 and at 18 digits: the companion as a whole (reading, solving,
 // writing the blocks) with and without --exact, the same requests in process, the loading of
 // the solver's library, and the cost of the very first exact request in a process once it is
-// loaded, as the window's first OK pays it.
+// loaded, as the window's first OK pays it. Then the worst-case table: a corpus of pathological
+// lines, each timed alone at every precision. `exact_bench --worst-cases` runs that table alone;
+// `exact_bench N` sets the batch's size.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +24,7 @@
 #include "ExactLoader.h"
 #include "ExactRequest.h"
 #include "SolveRequest.h"
+#include "WorstCaseCorpus.h"
 
 extern char** environ;
 
@@ -64,7 +68,10 @@ std::string WriteBatchFile(const std::vector<std::vector<std::string>>& batch) {
   return path;
 }
 
-double RunCompanion(const std::string& input, int precision, bool exact) {
+// Wall seconds; the child's CPU seconds (user and system) in `cpuSeconds` when given, which
+// other processes on the machine disturb less.
+double RunCompanion(const std::string& input, int precision, bool exact,
+                    double* cpuSeconds = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
@@ -83,8 +90,13 @@ double RunCompanion(const std::string& input, int precision, bool exact) {
     std::exit(1);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   posix_spawn_file_actions_destroy(&actions);
+  if (cpuSeconds != nullptr) {
+    *cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  }
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -96,8 +108,9 @@ class CountingTranscript final : public zandrix::Transcript {
 };
 
 // One request as the window's OK runs it, in either mode.
-void Request(const std::vector<std::string>& texts, bool exact, zandrix::Transcript& transcript,
-             const zandrix::PrecisionSource& precision) {
+zandrix::RequestResult Request(const std::vector<std::string>& texts, bool exact,
+                               zandrix::Transcript& transcript,
+                               const zandrix::PrecisionSource& precision) {
   std::array<zandrix::TextField, 4> fields;
   std::array<zandrix::CoefficientField*, 4> pointers{};
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -106,13 +119,12 @@ void Request(const std::vector<std::string>& texts, bool exact, zandrix::Transcr
   }
   if (texts.size() == 3) {
     const std::span<zandrix::CoefficientField* const, 3> three(pointers.data(), 3);
-    exact ? zandrix::SolveExact2(three, transcript, precision)
-          : zandrix::Solve2(three, transcript, precision);
-  } else {
-    const std::span<zandrix::CoefficientField* const, 4> four(pointers.data(), 4);
-    exact ? zandrix::SolveExact3(four, transcript, precision)
-          : zandrix::Solve3(four, transcript, precision);
+    return exact ? zandrix::SolveExact2(three, transcript, precision)
+                 : zandrix::Solve2(three, transcript, precision);
   }
+  const std::span<zandrix::CoefficientField* const, 4> four(pointers.data(), 4);
+  return exact ? zandrix::SolveExact3(four, transcript, precision)
+               : zandrix::Solve3(four, transcript, precision);
 }
 
 double NsPerRequest(const std::vector<std::vector<std::string>>& batch, bool exact, int precision,
@@ -134,6 +146,104 @@ double FirstRequestMicroseconds(const std::vector<std::string>& texts) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+// One pathological line at one precision, timed alone: the best of three requests, as others
+// share the machine. False when the line did not read.
+bool WorstCaseMilliseconds(const zandrix::bench::Line& texts, int precision, double& ms) {
+  CountingTranscript transcript;
+  const zandrix::FixedPrecision digits(precision);
+  ms = 1e30;
+  for (int round = 0; round < 3; ++round) {
+    const auto start = Clock::now();
+    const zandrix::RequestResult result = Request(texts, true, transcript, digits);
+    ms = std::min(ms, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (result.outcome != zandrix::RequestOutcome::Solved)
+      return false;
+  }
+  return true;
+}
+
+std::string Shown(const zandrix::bench::Line& line) {
+  std::string text;
+  for (const std::string& field : line) {
+    text += text.empty() ? "" : " ";
+    text += field.size() <= 24
+                ? field
+                : field.substr(0, 10) + "...(" + std::to_string(field.size()) + " chars)";
+  }
+  return text;
+}
+
+// The worst-case table: every line of the corpus at every precision from 2 to 18, each timed
+// alone; per family its slowest, then the slowest line of all in a companion of its own, less
+// the companion's time for an ordinary line (its start-up). False when a line is longer than
+// the bound covers or does not read.
+bool WorstCaseTable() {
+  constexpr double kBoundMilliseconds = 50;
+  const std::vector<zandrix::bench::Family> families = zandrix::bench::WorstCaseCorpus();
+  std::printf(
+      "\nworst cases: each line alone, every precision 2..18, best of 3 (target: every "
+      "line <= %.0f ms)\n",
+      kBoundMilliseconds);
+  std::printf("%-62s %5s %9s %4s\n", "family", "lines", "slowest", "at P");
+  zandrix::bench::Line slowestLine;
+  double slowest = 0;
+  int slowestPrecision = 2;
+  bool sound = true;
+  for (const zandrix::bench::Family& family : families) {
+    double worst = 0;
+    int worstPrecision = 2;
+    for (const zandrix::bench::Line& line : family.lines) {
+      if (zandrix::bench::LineLength(line) > zandrix::bench::kLongestLine) {
+        std::printf("  line of %zu characters in \"%s\"\n", zandrix::bench::LineLength(line),
+                    family.name.c_str());
+        sound = false;
+      }
+      for (int precision = 2; precision <= 18; ++precision) {
+        double ms = 0;
+        if (!WorstCaseMilliseconds(line, precision, ms)) {
+          std::printf("  does not read: %s\n", Shown(line).c_str());
+          sound = false;
+          break;
+        }
+        if (ms > worst) {
+          worst = ms;
+          worstPrecision = precision;
+        }
+        if (ms > slowest) {
+          slowest = ms;
+          slowestPrecision = precision;
+          slowestLine = line;
+        }
+      }
+    }
+    std::printf("%-62s %5zu %6.2f ms %4d\n", family.name.c_str(), family.lines.size(), worst,
+                worstPrecision);
+  }
+  std::printf("slowest line (%.2f ms at -p %d): %s\n", slowest, slowestPrecision,
+              Shown(slowestLine).c_str());
+
+  // The same line in a fresh companion, against an ordinary line: the difference is what the
+  // line costs beyond the process's start-up, library loading included in both.
+  const std::string hard = WriteBatchFile({slowestLine});
+  const std::string easy = WriteBatchFile({{"1", "-3", "2"}});
+  double hardSeconds = 1e30, easySeconds = 1e30, hardCpu = 1e30, easyCpu = 1e30;
+  for (int round = 0; round < 5; ++round) {
+    double cpu = 0;
+    hardSeconds = std::min(hardSeconds, RunCompanion(hard, slowestPrecision, true, &cpu));
+    hardCpu = std::min(hardCpu, cpu);
+    easySeconds = std::min(easySeconds, RunCompanion(easy, slowestPrecision, true, &cpu));
+    easyCpu = std::min(easyCpu, cpu);
+  }
+  std::remove(hard.c_str());
+  std::remove(easy.c_str());
+  std::printf(
+      "  in a companion of its own, CPU (wall): %.1f ms (%.1f), an ordinary line %.1f ms "
+      "(%.1f):\n  %.1f ms of CPU beyond start-up (target <= %.0f)\n",
+      hardCpu * 1000, hardSeconds * 1000, easyCpu * 1000, easySeconds * 1000,
+      (hardCpu - easyCpu) * 1000, kBoundMilliseconds);
+  return sound;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,13 +259,15 @@ int main(int argc, char** argv) {
       std::chrono::duration<double, std::micro>(Clock::now() - loadStart).count();
 
   // First requests before anything has warmed the libraries: an ordinary cubic (the window's
-  // usual first OK), then a root on a rounding tie (factoring), then a cluster of irrational
-  // roots too close for the filter (certified enclosures).
+  // usual first OK), then a root on a rounding tie (an exact test at the tie), then a cluster of
+  // irrational roots too close for the filter (certified enclosures).
   const double firstOrdinary = FirstRequestMicroseconds({"2", "-3", "5", "7"});
-  const double firstFactoring = FirstRequestMicroseconds({"1", "-2.2345", "1.2345"});
+  const double firstTie = FirstRequestMicroseconds({"1", "-2.2345", "1.2345"});
   const double firstEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999999"});
   const double nextEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999998"});
 
+  if (argc > 1 && std::string_view(argv[1]) == "--worst-cases")
+    return WorstCaseTable() ? 0 : 1;
   const long equations = argc > 1 ? std::atol(argv[1]) : 400000;
   const auto batch = MakeBatch(equations);
   const std::string file = WriteBatchFile(batch);
@@ -164,19 +276,24 @@ int main(int argc, char** argv) {
   std::printf("%-34s %12s %12s %8s %8s\n", "", "classic", "--exact", "ratio", "target");
   std::size_t sink = 0;
   for (const int precision : {4, 18}) {
-    double classic = 1e30, exact = 1e30;
+    double classic = 1e30, exact = 1e30, classicCpu = 1e30, exactCpu = 1e30;
     double classicNs = 1e30, exactNs = 1e30;
     RunCompanion(file, precision, false);  // warm the page cache and the binary
     for (int round = 0; round < 3; ++round) {
       // Interleaved, best of three, so that load from other processes hits both.
-      classic = std::min(classic, RunCompanion(file, precision, false));
-      exact = std::min(exact, RunCompanion(file, precision, true));
+      double cpu = 0;
+      classic = std::min(classic, RunCompanion(file, precision, false, &cpu));
+      classicCpu = std::min(classicCpu, cpu);
+      exact = std::min(exact, RunCompanion(file, precision, true, &cpu));
+      exactCpu = std::min(exactCpu, cpu);
       classicNs = std::min(classicNs, NsPerRequest(batch, false, precision, sink));
       exactNs = std::min(exactNs, NsPerRequest(batch, true, precision, sink));
     }
-    const char* target = precision == 4 ? "<= 4" : "<= 10";
+    const char* target = precision == 4 ? "<= 3" : "<= 3.5";
     std::printf("companion, %2d digits, seconds       %12.3f %12.3f %8.2f %8s\n", precision,
                 classic, exact, exact / classic, target);
+    std::printf("companion, %2d digits, CPU seconds   %12.3f %12.3f %8.2f %8s\n", precision,
+                classicCpu, exactCpu, exactCpu / classicCpu, target);
     std::printf("in process, %2d digits, ns/request   %12.1f %12.1f %8.2f\n", precision, classicNs,
                 exactNs, exactNs / classicNs);
   }
@@ -184,8 +301,9 @@ int main(int argc, char** argv) {
   std::printf(
       "loading libzandrix-exact.so: %.0f us (in the background once the mode is on)\n"
       "first exact request in a process: ordinary cubic %.0f us (target < 2000); first\n"
-      "  root on a tie (factoring) %.0f us; first close cluster (enclosures) %.0f us,\n"
+      "  root on a tie (exact tie test) %.0f us; first close cluster (enclosures) %.0f us,\n"
       "  the next one %.0f us\n",
-      loadMicroseconds, firstOrdinary, firstFactoring, firstEnclosures, nextEnclosures);
-  return sink == 0 ? 1 : 0;
+      loadMicroseconds, firstOrdinary, firstTie, firstEnclosures, nextEnclosures);
+  const bool sound = WorstCaseTable();
+  return sink == 0 || !sound ? 1 : 0;
 }

@@ -31,13 +31,17 @@ BatchOutcome RunOnThisThread(std::span<const InputFile> inputs, const SolveSetti
   ChunkResult result;
   BatchOutcome outcome;
   for (std::size_t source = 0; source < inputs.size(); ++source) {
-    ChunkReader reader(inputs[source].fd, inputs[source].regular);
+    ChunkReader reader(inputs[source].fd, inputs[source].regular, -1, settings.firstLine);
     chunk.source = static_cast<int>(source);
     for (;;) {
       const ChunkReader::Status status = reader.Next(chunk);
       if (status == ChunkReader::Status::Error) {
         outcome.failedInput = static_cast<int>(source);
         outcome.readError = reader.error();
+        return outcome;
+      }
+      if (status == ChunkReader::Status::OutOfLineNumbers) {
+        outcome.outOfLineNumbers = static_cast<int>(source);
         return outcome;
       }
       if (status != ChunkReader::Status::Chunk)
@@ -147,8 +151,9 @@ void Pipeline::Stop() {
 }
 
 void Pipeline::Read() {
-  for (std::size_t source = 0; source < inputs_.size(); ++source) {
-    ChunkReader reader(inputs_[source].fd, inputs_[source].regular, wake_[0]);
+  bool readOn = true;
+  for (std::size_t source = 0; readOn && source < inputs_.size(); ++source) {
+    ChunkReader reader(inputs_[source].fd, inputs_[source].regular, wake_[0], settings_.firstLine);
     for (;;) {
       std::size_t index;
       {
@@ -174,6 +179,12 @@ void Pipeline::Read() {
       }
       if (status == ChunkReader::Status::Cancelled)
         return;
+      if (status == ChunkReader::Status::OutOfLineNumbers) {
+        // Unlike a read error this ends the input as it stands: what was read is written.
+        std::lock_guard lock(mutex_);
+        outcome_.outOfLineNumbers = static_cast<int>(source);
+        readOn = false;
+      }
       if (status != ChunkReader::Status::Chunk)
         break;
       {

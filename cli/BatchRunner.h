@@ -18,12 +18,13 @@ struct InputFile {
   long long size = -1;   // its size, -1 when not a regular file
 };
 
-// How each solving thread sets itself up.
+// How each solving thread sets itself up, and where the line numbers start.
 struct SolveSettings {
   OutputFormat format = OutputFormat::Text;
   const PrecisionSource* precision = nullptr;
   char csvDelimiter = ',';
   bool exact = false;
+  long long firstLine = 1;  // the number of the first line of every input
 };
 
 struct BatchOutcome {
@@ -31,6 +32,9 @@ struct BatchOutcome {
   bool writeFailed = false;  // the writer's error() says why
   int failedInput = -1;      // index of an input that could not be read, or -1
   int readError = 0;         // its errno
+  // Index of an input that went on past the largest line number, or -1. Every line up to
+  // that number was solved and written; the batch stopped there.
+  int outOfLineNumbers = -1;
 };
 
 // Solves every line of the inputs in order and writes the results in input order. With more

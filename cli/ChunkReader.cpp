@@ -33,10 +33,23 @@ long long CountNewlines(std::string_view text) {
   return count;
 }
 
+// Keeps the first `count` lines of a chunk that holds more.
+void KeepLines(InputChunk& chunk, long long count) {
+  std::size_t end = 0;
+  for (long long i = 0; i < count; ++i) end = chunk.text.find('\n', end) + 1;
+  chunk.text.resize(end);
+  chunk.lineCount = count;
+}
+
 }  // namespace
 
-ChunkReader::ChunkReader(int fd, bool regularFile, int cancelFd)
-    : fd_(fd), regularFile_(regularFile), cancelFd_(cancelFd) {}
+ChunkReader::ChunkReader(int fd, bool regularFile, int cancelFd, long long firstLine)
+    : fd_(fd),
+      regularFile_(regularFile),
+      cancelFd_(cancelFd),
+      nextLine_(firstLine),
+      numbersLeft_(kMaxLineNumber - firstLine + 1),
+      atStart_(firstLine == 1) {}
 
 bool ChunkReader::MoreAtHand() {
   if (regularFile_)
@@ -98,6 +111,8 @@ bool ChunkReader::ReadMore(std::string& text) {
 }
 
 ChunkReader::Status ChunkReader::Next(InputChunk& chunk) {
+  if (outOfNumbers_)
+    return Status::OutOfLineNumbers;
   std::string& text = chunk.text;
   text.clear();
   text.swap(carry_);  // the carried line starts the chunk; carry_ keeps the old storage
@@ -135,9 +150,20 @@ ChunkReader::Status ChunkReader::Next(InputChunk& chunk) {
     text.resize(lastNewline + 1);
     chunk.lineCount = CountNewlines(text);
   }
-  nextLine_ += chunk.lineCount;
   chunk.inputBytes = bytesRead_ - bytesHandedOut_;
   bytesHandedOut_ = bytesRead_;
+  if (chunk.lineCount > numbersLeft_) {
+    // Numbers beyond the counter's range would wrap: the lines that have one go out, then
+    // the input stops.
+    outOfNumbers_ = true;
+    carry_.clear();
+    if (numbersLeft_ == 0)
+      return Status::OutOfLineNumbers;
+    KeepLines(chunk, numbersLeft_);
+  }
+  numbersLeft_ -= chunk.lineCount;
+  if (numbersLeft_ > 0)
+    nextLine_ += chunk.lineCount;
   return Status::Chunk;
 }
 

@@ -9,16 +9,20 @@ namespace zandrix::cli {
 
 // Cuts an input into chunks of whole lines, reading through the chunk's own buffer so that
 // memory follows the chunk size and the longest line, never the length of the input. A UTF-8
-// byte-order mark at the start of the input is dropped. A line longer than kMaxLineLength is
-// kept as its first kMaxLineLength + 1 bytes, which is enough to report it; the rest of it is
-// read and dropped.
+// byte-order mark at the start of the input is dropped when the input starts at line 1; an
+// input that starts further on is a piece of a larger one, whose mark, if any, came before
+// line 1. A line longer than kMaxLineLength is kept as its first kMaxLineLength + 1 bytes,
+// which is enough to report it; the rest of it is read and dropped.
 class ChunkReader {
  public:
-  enum class Status { Chunk, End, Error, Cancelled };
+  // OutOfLineNumbers: the input goes on past the largest line number, kMaxLineNumber; the
+  // chunks before held every line up to it, and nothing after it is read.
+  enum class Status { Chunk, End, Error, Cancelled, OutOfLineNumbers };
 
   // `regularFile`: reads never wait, so a chunk is filled to its target size. `cancelFd`, if
   // not -1, is watched while waiting for input: once it is readable, Next gives up.
-  ChunkReader(int fd, bool regularFile, int cancelFd = -1);
+  // `firstLine` (1 or more) is the number of the input's first line.
+  ChunkReader(int fd, bool regularFile, int cancelFd = -1, long long firstLine = 1);
 
   // The next chunk, numbered from the line after the previous one. On Error errno is kept
   // in error().
@@ -38,8 +42,10 @@ class ChunkReader {
   bool regularFile_;
   int cancelFd_;
   std::string carry_;  // an unfinished line read with the previous chunk
-  long long nextLine_ = 1;
-  bool atStart_ = true;
+  long long nextLine_;
+  long long numbersLeft_;  // lines that can still be numbered, nextLine_ to kMaxLineNumber
+  bool outOfNumbers_ = false;
+  bool atStart_;
   bool skipping_ = false;  // inside an over-long line
   bool ended_ = false;
   Status stop_ = Status::End;

@@ -15,12 +15,15 @@ void ChunkSolver::Solve(const InputChunk& chunk, ChunkResult& result) {
   Location where{inputNames_[static_cast<std::size_t>(chunk.source)], chunk.firstLine};
   const char* data = chunk.text.data();
   const char* const end = data + chunk.text.size();
+  // The number moves on only when another line follows: the chunk's last line may carry the
+  // largest number there is.
   while (data < end) {
     const char* newline = static_cast<const char*>(std::memchr(data, '\n', end - data));
     const char* lineEnd = newline ? newline : end;
     SolveLine(std::string_view(data, static_cast<std::size_t>(lineEnd - data)), where, result);
-    ++where.line;
     data = lineEnd + 1;
+    if (data < end)
+      ++where.line;
   }
 }
 

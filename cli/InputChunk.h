@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,9 @@ namespace zandrix::cli {
 // long and skipped up to its newline: input without line ends (a device, a binary file) cannot
 // make the companion hold more than this.
 inline constexpr std::size_t kMaxLineLength = std::size_t{16} << 20;
+
+// The largest line number; an input that goes on past it stops there.
+inline constexpr long long kMaxLineNumber = std::numeric_limits<long long>::max();
 
 // A run of whole lines of one input, handed from the reader to a solver.
 struct InputChunk {

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "InputChunk.h"
+
 namespace zandrix::cli {
 namespace {
 
@@ -68,6 +70,11 @@ void CloseInputs(std::vector<InputFile>& inputs) {
 
 std::string ReadErrorMessage(const InputFile& input, int error) {
   return "error reading " + Describe(input.name) + ": " + std::strerror(error);
+}
+
+std::string OutOfLineNumbersMessage(const InputFile& input) {
+  return Describe(input.name) + " goes on past line " + std::to_string(kMaxLineNumber) +
+         ", the largest line number; the rest of it was not read";
 }
 
 }  // namespace zandrix::cli

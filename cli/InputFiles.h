@@ -18,4 +18,7 @@ void CloseInputs(std::vector<InputFile>& inputs);
 // The message for a file that failed while it was read.
 std::string ReadErrorMessage(const InputFile& input, int error);
 
+// The message for an input that went on past the largest line number.
+std::string OutOfLineNumbersMessage(const InputFile& input);
+
 }  // namespace zandrix::cli

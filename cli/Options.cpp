@@ -28,6 +28,27 @@ std::optional<long long> ParseInteger(std::string_view text) {
   return negative ? -value : value;
 }
 
+// A line number: decimal digits with an optional '+', 1 up to the largest long long; nullopt for
+// anything else, a value beyond that range included (a saturated number would misname every line).
+std::optional<long long> ParseLineNumber(std::string_view text) {
+  if (text.starts_with('+'))
+    text.remove_prefix(1);
+  if (text.empty())
+    return std::nullopt;
+  long long value = 0;
+  for (const char c : text) {
+    if (!IsDigit(c))
+      return std::nullopt;
+    const int digit = c - '0';
+    if (value > (std::numeric_limits<long long>::max() - digit) / 10)
+      return std::nullopt;
+    value = value * 10 + digit;
+  }
+  if (value < 1)
+    return std::nullopt;
+  return value;
+}
+
 constexpr long long kMaxJobs = 1024;
 
 // Short options whose value may follow without a blank: -p5, -j2, -fFILE, -oFILE.
@@ -80,6 +101,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
   Options& options = result.options;
   const char separator = FinalDecimalSeparator(args);
   bool optionsEnded = false;
+  bool firstLineGiven = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -167,6 +189,18 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
         return result;
       }
       options.jobs = static_cast<int>(*jobs);
+    } else if (name == "--first-line") {
+      const auto value = takeValue();
+      const auto first = value ? ParseLineNumber(*value) : std::nullopt;
+      if (!first) {
+        result.error = "--first-line takes a whole number from 1 to " +
+                       std::to_string(std::numeric_limits<long long>::max());
+        return result;
+      }
+      options.firstLine = *first;
+      firstLineGiven = true;
+    } else if (name == "--no-header" && !split.value) {
+      options.csvHeader = false;
     } else if (name == "-f" || name == "--file") {
       const auto value = takeValue();
       if (!value || value->empty()) {
@@ -191,6 +225,8 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
     return result;
   if (!options.coefficients.empty() && !options.inputFiles.empty()) {
     result.error = "coefficients and --file cannot be combined";
+  } else if (!options.coefficients.empty() && firstLineGiven) {
+    result.error = "coefficients and --first-line cannot be combined";
   } else if (!options.coefficients.empty() && options.coefficients.size() != 3 &&
              options.coefficients.size() != 4) {
     result.error =
@@ -218,6 +254,9 @@ std::string UsageText() {
          "  -o, --output FILE     write to FILE, replacing it only when the run completes\n"
          "  -j, --jobs N          solve on N threads, 0 for every core (default 1); the output\n"
          "                        is the same, in input order\n"
+         "      --first-line N    number the first line of every input N (default 1), as for\n"
+         "                        a piece that starts at line N of a larger input\n"
+         "      --no-header       leave out the CSV header row\n"
          "  -h, --help            show this text and exit\n"
          "      --version         show the version and exit\n"
          "\n"

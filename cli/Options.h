@@ -13,8 +13,10 @@ struct Options {
   int decimalPoint = 0;  // 0 dot, 1 comma, as the window's "Decimal point" group
   int language = 0;      // 0 English, 1 Dutch
   OutputFormat format = OutputFormat::Text;
-  int jobs = 1;        // 0: one worker per available core
-  bool exact = false;  // the exact-roots mode
+  int jobs = 1;             // 0: one worker per available core
+  bool exact = false;       // the exact-roots mode
+  long long firstLine = 1;  // number of the first line of every input, 1 or more
+  bool csvHeader = true;    // the CSV header row before the first record
   bool showHelp = false;
   bool showVersion = false;
   std::vector<std::string> coefficients;  // empty: read equations from the input files

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   SetMessageLanguage(Language);
   const FixedPrecision precision(options.precision);
   const SolveSettings settings{options.format, &precision, options.decimalPoint == 1 ? ';' : ',',
-                               options.exact};
+                               options.exact, options.firstLine};
 
   // The exact solver's library, before any input: without it nothing could be solved.
   if (options.exact) {
@@ -147,9 +147,11 @@ int main(int argc, char** argv) {
   Progress progress(ShowsProgress(inputs, outFd), TotalSize(inputs));
   ResultWriter writer(outFd, progress);
   EquationOutput output(settings.format, precision, settings.csvDelimiter, settings.exact);
-  std::string preamble;
-  output.AppendPreamble(preamble);
-  writer.Write(preamble);
+  if (options.csvHeader) {
+    std::string preamble;
+    output.AppendPreamble(preamble);
+    writer.Write(preamble);
+  }
 
   bool allSolved = true;
   if (!options.coefficients.empty()) {
@@ -174,6 +176,10 @@ int main(int argc, char** argv) {
     if (outcome.failedInput >= 0) {
       Complain(ReadErrorMessage(inputs[static_cast<std::size_t>(outcome.failedInput)],
                                 outcome.readError));
+      return 2;
+    }
+    if (outcome.outOfLineNumbers >= 0) {
+      Complain(OutOfLineNumbersMessage(inputs[static_cast<std::size_t>(outcome.outOfLineNumbers)]));
       return 2;
     }
     allSolved = outcome.allSolved;

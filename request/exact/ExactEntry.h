@@ -13,9 +13,12 @@ struct ExactEntry {
   ExactSolution (*solve)(int degree, const std::array<ExactDecimal, 4>& coefficients,
                          int precision);
   void (*releaseThreadCaches)();
+  std::optional<ExactSolution> (*solveUnlessCancelled)(
+      int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
+      const ExactCancel& cancel);
 };
 
-inline constexpr int kExactEntryRevision = 1;
+inline constexpr int kExactEntryRevision = 2;
 
 // The library's one exported symbol, a function returning its ExactEntry.
 inline constexpr const char* kExactEntrySymbol = "zandrix_exact_entry";

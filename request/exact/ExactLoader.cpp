@@ -264,6 +264,12 @@ ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coeffi
   return LoadedEntry().solve(degree, coefficients, precision);
 }
 
+std::optional<ExactSolution> SolveExactlyUnlessCancelled(
+    int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
+    const ExactCancel& cancel) {
+  return LoadedEntry().solveUnlessCancelled(degree, coefficients, precision, cancel);
+}
+
 void ReleaseExactThreadCaches() {
   // Nothing to release when the library was never loaded.
   if (const ExactEntry* entry = g_entry.load(std::memory_order_acquire))

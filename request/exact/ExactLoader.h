@@ -10,9 +10,9 @@ namespace zandrix {
 
 // The exact solver and the big-number libraries under it live in a library of their own,
 // libzandrix-exact.so, loaded at its first use: a program that never solves exactly does not
-// pay for loading them at every start (several milliseconds). SolveExactly and
-// ReleaseExactThreadCaches (ExactRoots.h) load it when needed and throw ExactRootsUnavailable
-// when it cannot be loaded.
+// pay for loading them at every start (several milliseconds). SolveExactly,
+// SolveExactlyUnlessCancelled and ReleaseExactThreadCaches (ExactRoots.h) load it when needed
+// and throw ExactRootsUnavailable when it cannot be loaded.
 class ExactRootsUnavailable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -8,8 +8,14 @@ zandrix::ExactSolution Solve(int degree, const std::array<zandrix::ExactDecimal,
   return zandrix::SolveExactly(degree, coefficients, precision);
 }
 
+std::optional<zandrix::ExactSolution> SolveUnlessCancelled(
+    int degree, const std::array<zandrix::ExactDecimal, 4>& coefficients, int precision,
+    const zandrix::ExactCancel& cancel) {
+  return zandrix::SolveExactlyUnlessCancelled(degree, coefficients, precision, cancel);
+}
+
 constexpr zandrix::ExactEntry kEntry{zandrix::kExactEntryRevision, &Solve,
-                                     &zandrix::ReleaseExactThreadCaches};
+                                     &zandrix::ReleaseExactThreadCaches, &SolveUnlessCancelled};
 
 }  // namespace
 

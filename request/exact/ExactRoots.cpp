@@ -2,18 +2,22 @@
 
 #include <flint/flint.h>
 
-#include <optional>
-
 #include "DecimalRounding.h"
-#include "FactoredRoots.h"
+#include "EnclosedRoots.h"
 #include "FilteredRoots.h"
 #include "IntegerPolynomial.h"
 #include "RootSet.h"
 
 namespace zandrix {
+namespace {
 
-ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                           int precision) {
+bool Cancelled(const ExactCancel* cancel) {
+  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
+
+// Nothing only when `cancel` was set.
+std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>& coefficients,
+                                   int precision, const ExactCancel* cancel) {
   const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
   const int highest = degree == 3 ? 3 : 2;
   ExactSolution out;
@@ -24,6 +28,8 @@ ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coeffi
     out.coefficients[static_cast<std::size_t>(i)] = exact::RoundDecimal(c, p);
     out.coefficientIsOne[static_cast<std::size_t>(i)] = c.digits == "1" && c.exponent == 1;
   }
+  if (Cancelled(cancel))
+    return std::nullopt;
 
   const exact::IntegerPolynomial f = exact::FromDecimals(coefficients, highest);
   if (f.degree < 0) {
@@ -34,11 +40,28 @@ ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coeffi
     out.kind = RootKind::FalseEquation;
     return out;
   }
+  if (Cancelled(cancel))
+    return std::nullopt;
   std::optional<exact::RootSet> roots = exact::SolveFiltered(f, p);
   if (!roots)
-    roots = exact::SolveByFactoring(f, p);
+    roots = exact::SolveByEnclosures(f, p, cancel);
+  if (!roots)
+    return std::nullopt;
   exact::Arrange(f.degree, *roots, out);
   return out;
+}
+
+}  // namespace
+
+ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
+                           int precision) {
+  return *Solve(degree, coefficients, precision, nullptr);
+}
+
+std::optional<ExactSolution> SolveExactlyUnlessCancelled(
+    int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
+    const ExactCancel& cancel) {
+  return Solve(degree, coefficients, precision, &cancel);
 }
 
 void ReleaseExactThreadCaches() {

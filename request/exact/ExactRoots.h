@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,5 +55,20 @@ void ReleaseExactThreadCaches();
 
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
                            int precision);
+
+// Asks an exact solve in progress to stop. Any thread may set it (cancel.store(true)); the
+// solve looks at it before it starts and between its steps of big-number arithmetic, so it
+// stops within one such step: a millisecond or less for a line of up to 10,000 characters,
+// seconds for lines of megabytes, whose reading and single products take that long. Reading
+// the flag costs nothing measurable.
+using ExactCancel = std::atomic<bool>;
+
+// SolveExactly that can be stopped: nothing (std::nullopt) when the solve found `cancel` set,
+// else the same solution SolveExactly gives (a flag set during its last step may come too late
+// to stop it). A cancelled solve leaves nothing behind; the flag is only read, so the caller
+// resets it before the next solve.
+std::optional<ExactSolution> SolveExactlyUnlessCancelled(
+    int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
+    const ExactCancel& cancel);
 
 }  // namespace zandrix

@@ -5,6 +5,7 @@
 
 #include "Approximation.h"
 #include "DecimalRounding.h"
+#include "RepeatedRoots.h"
 #include "SignTest.h"
 
 namespace zandrix::exact {
@@ -216,7 +217,6 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
   const fmpz* a = k[3].get();
   const fmpz* b = k[2].get();
   const fmpz* c = k[1].get();
-  const fmpz* d = k[0].get();
   // Coefficients beyond the approximations' range go to the exact path at once, before any
   // of their long products is formed.
   ScaledPolynomial scaled;
@@ -232,32 +232,7 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
   }
 
   if (sign == 0) {
-    // A repeated root is rational: with e = b^2 - 3ac, a triple root -b/3a when e = 0, else
-    // the double root (9ad - bc) / 2e and the simple one (4abc - 9a^2 d - b^3) / ae.
-    Integer e, num, den, t;
-    fmpz_mul(e.get(), b, b);
-    fmpz_mul(t.get(), a, c);
-    fmpz_submul_ui(e.get(), t.get(), 3);
-    if (e.IsZero()) {
-      fmpz_neg(num.get(), b);
-      fmpz_mul_ui(den.get(), a, 3);
-      AddRational(num.get(), den.get(), 3, precision, out);
-      return true;
-    }
-    fmpz_mul(num.get(), a, d);
-    fmpz_mul_ui(num.get(), num.get(), 9);
-    fmpz_submul(num.get(), b, c);
-    fmpz_mul_2exp(den.get(), e.get(), 1);
-    AddRational(num.get(), den.get(), 2, precision, out);
-    fmpz_mul(num.get(), t.get(), b);
-    fmpz_mul_ui(num.get(), num.get(), 4);  // 4abc
-    fmpz_mul(t.get(), a, a);
-    fmpz_mul(t.get(), t.get(), d);
-    fmpz_submul_ui(num.get(), t.get(), 9);  // - 9 a^2 d
-    fmpz_mul(t.get(), b, b);
-    fmpz_submul(num.get(), t.get(), b);  // - b^3
-    fmpz_mul(den.get(), a, e.get());
-    AddRational(num.get(), den.get(), 1, precision, out);
+    AddRepeatedCubicRoots(k, precision, out);
     return true;
   }
 

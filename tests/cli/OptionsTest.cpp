@@ -92,6 +92,13 @@ TEST(CliOptions, RejectsBadUsage) {
       {"--file="},
       {"-o"},
       {"-f", "a.txt", "1", "2", "3"},  // coefficients and files do not mix
+      {"--first-line", "0"},
+      {"--first-line", "x"},
+      {"--first-line", "-1"},
+      {"--first-line", "9223372036854775808"},  // one past the largest line number
+      {"--first-line"},
+      {"--first-line", "5", "1", "2", "3"},  // nothing to number on the command line
+      {"--no-header=yes"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -142,6 +149,26 @@ TEST(CliOptions, ReadsBatchOptions) {
     EXPECT_EQ(result.options.inputFiles, c.inputFiles);
     EXPECT_EQ(result.options.outputFile, c.outputFile);
     EXPECT_TRUE(result.options.coefficients.empty());
+  }
+}
+
+TEST(CliOptions, ReadsFirstLineAndHeader) {
+  const struct {
+    std::vector<std::string_view> args;
+    long long firstLine;
+    bool csvHeader;
+  } cases[] = {
+      {{}, 1, true},
+      {{"--first-line", "200001", "--no-header"}, 200001, false},
+      {{"--first-line=+0007"}, 7, true},
+      {{"--first-line", "9223372036854775807", "-f", "a"}, 9223372036854775807, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const auto result = ParseArguments(c.args);
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.firstLine, c.firstLine);
+    EXPECT_EQ(result.options.csvHeader, c.csvHeader);
   }
 }
 

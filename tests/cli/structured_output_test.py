@@ -279,7 +279,7 @@ class StructuredOutputTest(unittest.TestCase):
 class ManualAndCompletionTest(unittest.TestCase):
     def long_options(self):
         _, usage, _ = run(["--help"], "")
-        return sorted(set(re.findall(r"(--[a-z]+)", usage)) - {"--"})
+        return sorted(set(re.findall(r"(--[a-z][a-z-]*[a-z])", usage)))
 
     def test_manual_renders_without_warnings(self):
         page = os.path.join(SOURCE_DIR, "cli", "doc", "zandrix-solve.1")

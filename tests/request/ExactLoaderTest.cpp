@@ -190,6 +190,14 @@ TEST(ExactLoaderLoads, ProgramsOwnLibrarySolvesAndStaysLoaded) {
   ASSERT_EQ(solution.roots.size(), 2u);
   EXPECT_EQ(solution.roots[0].re.digits, "2");
   EXPECT_EQ(solution.roots[1].re.digits, "1");
+  // The cancellable solve goes through the same entry.
+  ExactCancel cancel{false};
+  const std::optional<ExactSolution> again =
+      SolveExactlyUnlessCancelled(2, coefficients, 4, cancel);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->kind, RootKind::TwoSeparate);
+  cancel.store(true);
+  EXPECT_FALSE(SolveExactlyUnlessCancelled(2, coefficients, 4, cancel).has_value());
   // Once loaded, candidates no longer matter.
   EXPECT_TRUE(LoadExactRootsFrom({}, &why));
   ReleaseExactThreadCaches();

@@ -1,11 +1,13 @@
-// The filtered path and the factoring path are two independent ways to the same exact answer:
-// on random typed equations, wherever the filter answers, both must print the same.
+// The filtered path, the bounded path and the factoring path are independent ways to the same
+// exact answer: on random typed equations, wherever the filter answers, all must print the
+// same, and the bounded path always must.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
 #include "Describe.h"
+#include "EnclosedRoots.h"
 #include "FactoredRoots.h"
 #include "FilteredRoots.h"
 #include "IntegerPolynomial.h"
@@ -41,7 +43,7 @@ ExactSolution Arranged(const exact::IntegerPolynomial& f, const exact::RootSet& 
   return s;
 }
 
-TEST(ExactPaths, FilteredAndFactoringAgreeOnRandomEquations) {
+TEST(ExactPaths, FilteredBoundedAndFactoringAgreeOnRandomEquations) {
   const Shape shapes[] = {
       {"typed, like the companion's batch", 4, -3, 3, 10},
       {"small integers: many repeated roots", 1, 0, 0, 4},
@@ -65,13 +67,17 @@ TEST(ExactPaths, FilteredAndFactoringAgreeOnRandomEquations) {
       const exact::IntegerPolynomial f = exact::FromDecimals(c, degree);
       if (f.degree < 1)
         continue;
+      SCOPED_TRACE(std::string(shape.name) + ": " + typed + "at " + std::to_string(precision));
+      const std::vector<std::string> factored =
+          testing::Describe(Arranged(f, exact::SolveByFactoring(f, precision)), precision);
+      const std::optional<exact::RootSet> bounded = exact::SolveByEnclosures(f, precision);
+      ASSERT_TRUE(bounded.has_value());
+      ASSERT_EQ(testing::Describe(Arranged(f, *bounded), precision), factored) << "bounded path";
       const std::optional<exact::RootSet> fast = exact::SolveFiltered(f, precision);
       if (!fast)
         continue;
       ++filtered;
-      SCOPED_TRACE(std::string(shape.name) + ": " + typed + "at " + std::to_string(precision));
-      ASSERT_EQ(testing::Describe(Arranged(f, *fast), precision),
-                testing::Describe(Arranged(f, exact::SolveByFactoring(f, precision)), precision));
+      ASSERT_EQ(testing::Describe(Arranged(f, *fast), precision), factored);
     }
     // The filter is only worth having if it answers nearly always.
     EXPECT_GT(filtered, cases * 9 / 10) << shape.name;

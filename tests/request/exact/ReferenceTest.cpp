@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Describe.h"
+#include "EnclosedRoots.h"
 #include "FactoredRoots.h"
 #include "IntegerPolynomial.h"
 #include "RandomCases.h"
@@ -98,6 +99,11 @@ void CompareWithReference(int degree, unsigned salt) {
     ExactSolution factored;
     exact::Arrange(integers.degree, exact::SolveByFactoring(integers, precision), factored);
     ASSERT_EQ(testing::Describe(factored, precision), expected) << "factoring path";
+
+    // The bounded path on its own likewise.
+    ExactSolution enclosed;
+    exact::Arrange(integers.degree, *exact::SolveByEnclosures(integers, precision), enclosed);
+    ASSERT_EQ(testing::Describe(enclosed, precision), expected) << "bounded path";
   }
 }
 
