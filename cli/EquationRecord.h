@@ -22,8 +22,7 @@ struct RootText {
 };
 
 // What the structured formats write about one equation, independent of the solver that
-// produced it and of the language: the classic engine fills it today, an exact solver can
-// fill the same fields.
+// produced it and of the language: the classic engine or the exact solver fills it.
 struct EquationRecord {
   std::string_view file;  // "-" for standard input; empty for the command line
   long long line = 0;     // 0 for the command line

@@ -3,6 +3,8 @@
 #include <limits>
 #include <optional>
 
+#include "FormatNumber.h"
+
 namespace zandrix::cli {
 namespace {
 
@@ -54,10 +56,6 @@ constexpr long long kMaxJobs = 1024;
 // Short options whose value may follow without a blank: -p5, -j2, -fFILE, -oFILE.
 bool TakesValue(char letter) {
   return letter == 'p' || letter == 'j' || letter == 'f' || letter == 'o';
-}
-
-int ClampDigits(long long digits) {
-  return digits < 2 ? 2 : digits > 18 ? 18 : int(digits);
 }
 
 // Splits "--name=value" into its parts; other arguments have no inline value.
@@ -147,7 +145,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
         result.error = "precision must be a whole number, not '" + std::string(*value) + "'";
         return result;
       }
-      options.precision = ClampDigits(*digits);
+      options.precision = ClampPrecision(*digits);
     } else if (name == "--decimal") {
       const auto value = takeValue();
       if (value == "dot") {

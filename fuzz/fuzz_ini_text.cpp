@@ -21,8 +21,8 @@
 
 namespace {
 
-using Key = zandrix::testing::SettingsKey;
-constexpr auto& kKeys = zandrix::testing::kAllSettingsKeys;
+using Key = zandrix::SettingsKey;
+constexpr auto& kKeys = zandrix::kSettingsKeys;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "fuzz_ini_text: %s\n", what);

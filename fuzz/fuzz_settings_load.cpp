@@ -17,20 +17,15 @@
 #include <string_view>
 #include <vector>
 
-#include "FontDialog.h"
-#include "IniFileName.h"
 #include "MainWindow.h"
-#include "MessageTexts.h"
-#include "RadioGroup.h"
 #include "SettingsAccessor.h"
 #include "SettingsKeys.h"
-#include "SpinEdit.h"
 #include "UserFeedback.h"
 
 namespace {
 
-using Key = zandrix::testing::SettingsKey;
-constexpr auto& kKeys = zandrix::testing::kAllSettingsKeys;
+using Key = zandrix::SettingsKey;
+constexpr auto& kKeys = zandrix::kSettingsKeys;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "fuzz_settings_load: %s\n", what);
@@ -147,19 +142,13 @@ void CheckLinesSurvive(std::string_view before, std::string_view after) {
   }
 }
 
-TMainWindow* g_window = nullptr;
-QFont g_designedFont;
+MainWindow* g_window = nullptr;
+std::string g_file;
+zandrix::WindowSettings g_designed;
 
 void ResetWindow() {
-  zandrix::Language = 0;
   g_window->setGeometry(QRect(100, 100, 308, 380));
-  g_window->FontDialog->SetTextFont(g_designedFont);
-  g_window->FontDialog->SetTextColor(INT32_MIN + 8);
-  g_window->ToolBar->show();
-  g_window->SetShowHint(true);
-  g_window->TxtPrecision->SetValue(4);
-  g_window->GrpDecimal->SetItemIndex(0);
-  g_window->MnuOptExact->setChecked(false);
+  g_window->ApplySettings(g_designed);
 }
 
 }  // namespace
@@ -181,23 +170,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QTemporaryDir dir(base + QStringLiteral("/zandrix-fuzz-XXXXXX"));
   static NoQuestions observer;
   UserFeedback::SetObserver(&observer);
-  g_window = new TMainWindow;
-  g_designedFont = g_window->FontDialog->TextFont();
-  zandrix::IniFileName = dir.filePath(QStringLiteral("Zandrix.ini")).toStdString();
+  g_file = dir.filePath(QStringLiteral("Zandrix.ini")).toStdString();
+  g_window = new MainWindow(zandrix::SettingsLocation{g_file, false});
+  g_window->setGeometry(QRect(100, 100, 308, 380));
+  g_designed = g_window->CurrentSettings();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   {
-    QFile file(QString::fromStdString(zandrix::IniFileName));
+    QFile file(QString::fromStdString(g_file));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
       Fail("cannot prepare the file");
     file.write(input.data(), static_cast<qint64>(input.size()));
   }
 
   try {
-    const zandrix::SettingsAccessor settings(zandrix::IniFileName);
+    const zandrix::SettingsAccessor settings(g_file);
     for (const Key& k : kKeys) {
       const std::string text = settings.ReadString(k.section, k.name, "default");
       std::size_t characters = 0;
@@ -219,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("an exception escaped");
   }
 
-  QFile file(QString::fromStdString(zandrix::IniFileName));
+  QFile file(QString::fromStdString(g_file));
   if (!file.open(QIODevice::ReadOnly))
     Fail("the saved file cannot be read");
   const std::string saved = file.readAll().toStdString();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "DecimalPowers.h"
+#include "ExtendedBits.h"
 #include "NumberLayout.h"
 #include "PowersOfTen.h"
 #include "Separators.h"
@@ -35,16 +36,6 @@ ExtendedBits Decompose(long double value) {
   bits.biasedExponent = signExponent & 0x7FFFu;
   bits.negative = (signExponent & 0x8000u) != 0;
   return bits;
-}
-
-long double Compose(std::uint64_t significand, unsigned biasedExponent) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, 8);
-  bytes[8] = static_cast<unsigned char>(biasedExponent & 0xFFu);
-  bytes[9] = static_cast<unsigned char>(biasedExponent >> 8);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
 }
 
 constexpr std::uint64_t kExplicitOne = std::uint64_t{1} << 63;
@@ -138,13 +129,8 @@ Expansion Expand(std::uint64_t significand, unsigned biasedExponent) {
   const int binaryExponent = static_cast<int>(biasedExponent) - 16383 - 63;
   if (ExpandFast(significand, binaryExponent, x))
     return x;
-  return ExpandLibrary(Compose(significand, biasedExponent));
+  return ExpandLibrary(ComposeExtended(significand, biasedExponent));
 }
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 // Writes the `count` lowest decimal digits of value, most significant first.
 void WriteWholeNumber(char* out, std::uint64_t value, int count) {
@@ -184,14 +170,6 @@ std::size_t WriteWord(char* out, const char* word) {
 }
 
 }  // namespace
-
-int ClampPrecision(int digits) {
-  if (digits < 2)
-    return 2;
-  if (digits > 18)
-    return 18;
-  return digits;
-}
 
 Decimal18 ToDecimal18(long double value) {
   const ExtendedBits bits = Decompose(value);

@@ -5,8 +5,16 @@
 
 namespace zandrix {
 
-// Brings a requested count of significant digits into 2..18.
-int ClampPrecision(int digits);
+// The counts of significant digits a number may be written with.
+inline constexpr int kMinPrecision = 2;
+inline constexpr int kMaxPrecision = 18;
+
+// Brings a requested count of significant digits into kMinPrecision..kMaxPrecision.
+constexpr int ClampPrecision(long long digits) {
+  return digits < kMinPrecision   ? kMinPrecision
+         : digits > kMaxPrecision ? kMaxPrecision
+                                  : static_cast<int>(digits);
+}
 
 // The longest text FormatNumber can produce: sign, 18 digits, separator, "E-", 4 digits.
 inline constexpr std::size_t kMaxNumberText = 26;

@@ -3,13 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "DecimalPowers.h"
+
 namespace zandrix {
 namespace {
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 // Writes the `count` lowest decimal digits of `value` so that they end just before `end`,
 // two at a time, and returns the digits above them. Values that fit take 32-bit arithmetic,

@@ -6,7 +6,9 @@
 #include <string>
 #include <system_error>
 
+#include "DecimalPowers.h"
 #include "ExactDecimal.h"
+#include "ExtendedBits.h"
 #include "NumberScan.h"
 #include "PowersOfTen.h"
 #include "Separators.h"
@@ -16,7 +18,7 @@ namespace {
 
 using Pieces = detail::NumberPieces;
 
-// The digits of pieces 3 and 4 as head x 10^exponent, head holding the first 19
+// The digits of the integer and fraction pieces as head x 10^exponent, head holding the first 19
 // significant digits; `truncated` tells that a nonzero digit follows them.
 struct Significand {
   std::uint64_t head = 0;
@@ -42,23 +44,6 @@ void TakeDigits(std::string_view digits, bool fraction, Significand& s) {
         s.truncated = true;
     }
   }
-}
-
-// 10^k as long double for k = 0..27: exact, since 5^27 < 2^64.
-constexpr long double kExactPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                        1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                        1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr int kExactPowerMax = 27;
-
-long double ComposeNormal(std::uint64_t significand, int biasedExponent) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, 8);
-  bytes[8] = static_cast<unsigned char>(biasedExponent & 0xFF);
-  bytes[9] = static_cast<unsigned char>(biasedExponent >> 8);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
 }
 
 enum class Outcome { kValue, kOverflow, kUndecided };
@@ -97,7 +82,7 @@ Outcome ScaleByPowerOfTen(std::uint64_t head, std::int64_t exponent, long double
     return Outcome::kOverflow;
   if (biased <= 0)
     return Outcome::kUndecided;  // subnormal: the exact path rounds it
-  magnitude = ComposeNormal(significand, biased);
+  magnitude = ComposeExtended(significand, static_cast<unsigned>(biased));
   return Outcome::kValue;
 }
 
@@ -131,8 +116,8 @@ bool ReadExactly(std::string_view text, const Pieces& pieces, std::int64_t point
 
 // The usual field, read in one pass: an optional sign, 1 to 19 digits with at most one
 // separator among them, and an optional exponent of 1 to 3 digits; no blanks. Such a text
-// is accepted by Scan, and head x 10^exponent is what Scan and TakeDigits make of it, so
-// the value comes out the same. Any other text returns false and goes the full way.
+// is accepted by ScanNumber, and head x 10^exponent is what ScanNumber and TakeDigits make of it,
+// so the value comes out the same. Any other text returns false and goes the full way.
 bool ScanShort(std::string_view text, char separator, bool& negative, std::uint64_t& head,
                int& exponent) {
   const char* p = text.data();
@@ -197,10 +182,10 @@ bool ReadNumber(std::string_view text, char decimalSeparator, long double& value
     // exact products and quotients below, or the scaled product, unless it is undecided.
     // The value stays in a register until it is stored once.
     long double magnitude;
-    if (shortExponent >= 0 && shortExponent <= kExactPowerMax) {
-      magnitude = static_cast<long double>(shortHead) * kExactPowers[shortExponent];
-    } else if (shortExponent < 0 && shortExponent >= -kExactPowerMax) {
-      magnitude = static_cast<long double>(shortHead) / kExactPowers[-shortExponent];
+    if (shortExponent >= 0 && shortExponent <= kExactLongDoublePowerMax) {
+      magnitude = static_cast<long double>(shortHead) * kExactLongDoublePowers[shortExponent];
+    } else if (shortExponent < 0 && shortExponent >= -kExactLongDoublePowerMax) {
+      magnitude = static_cast<long double>(shortHead) / kExactLongDoublePowers[-shortExponent];
     } else if (shortHead == 0) {
       magnitude = 0;
     } else if (ScaleByPowerOfTen(shortHead, shortExponent, magnitude) != Outcome::kValue) {
@@ -239,11 +224,11 @@ bool ReadNumber(std::string_view text, char decimalSeparator, long double& value
   Outcome outcome = Outcome::kUndecided;
   if (!s.truncated) {
     // Both factors exact, so one correctly rounded operation gives the value.
-    if (s.exponent >= 0 && s.exponent <= kExactPowerMax) {
-      magnitude = static_cast<long double>(s.head) * kExactPowers[s.exponent];
+    if (s.exponent >= 0 && s.exponent <= kExactLongDoublePowerMax) {
+      magnitude = static_cast<long double>(s.head) * kExactLongDoublePowers[s.exponent];
       outcome = Outcome::kValue;
-    } else if (s.exponent < 0 && s.exponent >= -kExactPowerMax) {
-      magnitude = static_cast<long double>(s.head) / kExactPowers[-s.exponent];
+    } else if (s.exponent < 0 && s.exponent >= -kExactLongDoublePowerMax) {
+      magnitude = static_cast<long double>(s.head) / kExactLongDoublePowers[-s.exponent];
       outcome = Outcome::kValue;
     } else {
       outcome = ScaleByPowerOfTen(s.head, s.exponent, magnitude);

@@ -3,26 +3,21 @@
 namespace zandrix {
 namespace {
 char g_decimal = '.';
-char g_grouping = ',';
 }  // namespace
 
 char DecimalSeparator() {
   return g_decimal;
 }
-char GroupingSeparator() {
-  return g_grouping;
-}
 
 void SetDecimalPoint(int index) {
   if (index == 0)
-    SetSeparators('.', ',');
+    SetDecimalSeparator('.');
   if (index == 1)
-    SetSeparators(',', '.');
+    SetDecimalSeparator(',');
 }
 
-void SetSeparators(char decimal, char grouping) {
+void SetDecimalSeparator(char decimal) {
   g_decimal = decimal;
-  g_grouping = grouping;
 }
 
 }  // namespace zandrix

@@ -2,17 +2,15 @@
 
 namespace zandrix {
 
-// The process-wide decimal and grouping separators used by every reading and formatting
-// call. They start as "." and ","; the window replaces them with the user's regional
-// symbols at start-up (SetSeparators) and then follows its "Decimal point" group.
+// The process-wide decimal separator used by the reading and formatting calls that take none.
+// It starts as "."; the window replaces it with the user's regional one at start-up
+// (SetDecimalSeparator) and then follows its "Decimal point" group.
 char DecimalSeparator();
-char GroupingSeparator();
 
-// Index 0: decimal ".", grouping ","; index 1: decimal ",", grouping ".".
-// Any other index (-1 for no selected item) changes nothing.
+// Index 0: "."; index 1: ",". Any other index (-1 for no selected item) changes nothing.
 void SetDecimalPoint(int index);
 
-// Sets both separators directly, for start values taken from the user's locale.
-void SetSeparators(char decimal, char grouping);
+// Sets the separator directly, for the start value taken from the user's locale.
+void SetDecimalSeparator(char decimal);
 
 }  // namespace zandrix

@@ -25,12 +25,6 @@ char* Put(char* out, const char* text, std::size_t length) {
 
 }  // namespace
 
-std::string TermText(long double coefficient, int power, int digits) {
-  char text[kMaxNumberText + 1];
-  const char* end = PutTermText(text, coefficient, power, digits, DecimalSeparator());
-  return std::string(text, static_cast<std::size_t>(end - text));
-}
-
 std::size_t EquationTextTo(char* out, int degree, const Coefficients& set, int digits) {
   const char separator = DecimalSeparator();
   char* p = out;

@@ -8,12 +8,9 @@
 
 namespace zandrix {
 
-// The number part of one term: empty for a coefficient of exactly 1 at power 1 or more,
-// otherwise the formatted coefficient followed by one blank.
-std::string TermText(long double coefficient, int power, int digits);
-
 // The line that restates an equation of the given degree (2 or 3), e.g. "x^2 - 3 x + 2 = 0",
-// formatted with `digits` significant digits and the process-wide decimal separator.
+// formatted with `digits` significant digits and the process-wide decimal separator. A term's
+// number is left out for a coefficient of exactly 1 at power 1 or more.
 std::string EquationText(int degree, const Coefficients& set, int digits);
 
 // The longest equation line: four terms of operator, number, blank and "x^3 ", then "= 0".

@@ -1,22 +1,17 @@
 #include "ExactRequest.h"
 
-#include <array>
-
 #include "ExactBlockWriter.h"
-#include "ExactRoots.h"
 
 namespace zandrix {
 namespace {
 
 RequestResult Run(std::span<CoefficientField* const> fields, Transcript& transcript,
                   const PrecisionSource& precision) {
-  std::array<ExactDecimal, 4> coefficients{};
-  if (!ReadExactCoefficients(fields, coefficients))
+  const std::optional<ExactProblem> problem = ReadExactProblem(fields, precision);
+  if (!problem)
     return {RequestOutcome::InputError, Fault::None};
-  // One precision for the whole block: the digits are rounded while solving.
-  const int digits = precision.Precision();
-  const int degree = static_cast<int>(fields.size()) - 1;
-  WriteExactSolution(SolveExactly(degree, coefficients, digits), transcript, digits);
+  WriteExactBlock(*problem, SolveExactly(problem->degree, problem->coefficients, problem->digits),
+                  transcript);
   return {RequestOutcome::Solved, Fault::None};
 }
 
@@ -30,6 +25,26 @@ RequestResult SolveExact2(std::span<CoefficientField* const, 3> fieldsHighestPow
 RequestResult SolveExact3(std::span<CoefficientField* const, 4> fieldsHighestPowerFirst,
                           Transcript& transcript, const PrecisionSource& precision) {
   return Run(fieldsHighestPowerFirst, transcript, precision);
+}
+
+std::optional<ExactProblem> ReadExactProblem(
+    std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision) {
+  ExactProblem problem;
+  if (!ReadExactCoefficients(fieldsHighestPowerFirst, problem.coefficients))
+    return std::nullopt;
+  problem.degree = static_cast<int>(fieldsHighestPowerFirst.size()) - 1;
+  problem.digits = precision.Precision();
+  return problem;
+}
+
+std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
+                                               const ExactCancel& cancel) {
+  return SolveExactlyUnlessCancelled(problem.degree, problem.coefficients, problem.digits, cancel);
+}
+
+void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,
+                     Transcript& transcript) {
+  WriteExactSolution(solution, transcript, problem.digits);
 }
 
 }  // namespace zandrix

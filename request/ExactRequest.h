@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 
 #include "CoefficientFields.h"
+#include "ExactRoots.h"
 #include "Precision.h"
 #include "SolveRequest.h"
 #include "Transcript.h"
@@ -11,11 +14,31 @@ namespace zandrix {
 
 // One request of a tab in the exact mode. The fields are filled and read as in Solve2 and
 // Solve3, so a request fails to read in both modes or in neither; then the equation is
-// solved exactly (SolveExactly) and its block appended. Never faults: the outcome is Solved
-// or InputError.
+// solved exactly (SolveExactly) and its block appended. The outcome is Solved or InputError.
 RequestResult SolveExact2(std::span<CoefficientField* const, 3> fieldsHighestPowerFirst,
                           Transcript& transcript, const PrecisionSource& precision);
 RequestResult SolveExact3(std::span<CoefficientField* const, 4> fieldsHighestPowerFirst,
                           Transcript& transcript, const PrecisionSource& precision);
+
+// The same request in three steps, for a caller that solves elsewhere than where it reads
+// and writes (a window that keeps answering while a solve runs on another thread).
+struct ExactProblem {
+  int degree = 2;                              // of the tab: the number of fields less one
+  std::array<ExactDecimal, 4> coefficients{};  // index = power
+  int digits = 4;                              // read once: the whole block is rounded to it
+};
+
+// Fills and reads the fields as SolveExact2/3 do; nothing when they do not read.
+std::optional<ExactProblem> ReadExactProblem(
+    std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision);
+
+// SolveExactlyUnlessCancelled on the problem: the slow step, which any thread may run; nothing
+// when `cancel` was set in time.
+std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
+                                               const ExactCancel& cancel);
+
+// Appends the block of the problem's solution.
+void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,
+                     Transcript& transcript);
 
 }  // namespace zandrix

@@ -3,7 +3,8 @@
 # Purposes: build (compilers, CMake, Qt with its SVG module, GMP, FLINT and Arb for the exact
 # roots), test (GoogleTest, X server tools, xwd and xmllint for the graph's end-to-end test,
 # locales, Python and man for the companion's formats and manual page, GNU parallel for the
-# README's recipe across machines, the accessibility bus and its Python bindings), fuzz (clang and its fuzzer runtime), package (Debian packaging
+# README's recipe across machines, the accessibility bus and its Python bindings, clang-format
+# for the format test), fuzz (clang and its fuzzer runtime), package (Debian packaging
 # tools and the checks of the package).
 set -euo pipefail
 
@@ -12,7 +13,7 @@ for purpose in "$@"; do
   case "$purpose" in
     build) pkgs=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation libgmp-dev libflint-dev libflint-arb-dev) ;;
     test) pkgs=(libgtest-dev xvfb xauth xdotool xclip x11-utils x11-apps libxml2-utils locales-all openbox python3 man-db
-                groff-base bash parallel dbus dbus-x11 at-spi2-core python3-pyatspi) ;;
+                groff-base bash parallel dbus dbus-x11 at-spi2-core python3-pyatspi clang-format) ;;
     fuzz) pkgs=(clang libclang-rt-14-dev) ;;
     package) pkgs=(dpkg-dev file gzip lintian appstream desktop-file-utils man-db) ;;
     *) echo "install-deps: unknown purpose '$purpose'" >&2; exit 2 ;;

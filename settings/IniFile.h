@@ -11,9 +11,9 @@ namespace zandrix::ini {
 // The longest value a read gives back, in characters; a longer one is cut to its beginning.
 constexpr std::size_t kMaxValueLength = 1023;
 
-// The largest file taken for a settings file: 1 MiB. The program's fourteen keys take a few
-// hundred bytes, so this leaves room for any comments and foreign sections a person adds, while
-// each of the fourteen reads of a load still takes only milliseconds. A larger file, or anything
+// The largest file taken for a settings file: 1 MiB. The program's keys take a few hundred
+// bytes, so this leaves room for any comments and foreign sections a person adds, while each
+// read of a load still takes only milliseconds. A larger file, or anything
 // that is not a regular file, reads as having no keys and is never replaced by a save.
 constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
 

@@ -2,8 +2,6 @@
 
 namespace zandrix {
 
-std::string IniFileName;
-
 std::string IniFileNameFor(const std::string& executablePath) {
   // A dot counts only inside the last path element: "/home/u/my.tools/solver" has none.
   const std::size_t last = executablePath.find_last_of("./");

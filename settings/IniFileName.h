@@ -4,9 +4,6 @@
 
 namespace zandrix {
 
-// The settings file's full path, set once when the main window is first shown.
-extern std::string IniFileName;
-
 // The settings file for an executable: the part of the file name from its last "." on is
 // replaced by ".ini"; a name without one gets ".ini" appended. "/opt/zandrix/Zandrix" gives
 // "/opt/zandrix/Zandrix.ini", "/home/u/my.tools/solver" gives "/home/u/my.tools/solver.ini".

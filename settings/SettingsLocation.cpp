@@ -12,8 +12,6 @@
 
 namespace zandrix {
 
-bool IniFolderMadeOnSave = false;
-
 namespace {
 
 bool IsAbsolute(const std::string& path) {

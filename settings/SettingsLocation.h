@@ -27,10 +27,6 @@ struct SettingsLocation {
   bool makeFolderOnSave = false;
 };
 
-// Whether a save first makes the settings file's folder; set with IniFileName when the main
-// window is first shown.
-extern bool IniFolderMadeOnSave;
-
 // The rule itself, with no look at the system.
 SettingsLocation ChooseSettingsLocation(const SettingsPlace& place);
 

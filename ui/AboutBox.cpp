@@ -44,19 +44,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place) {
 
 }  // namespace
 
-TAboutBox::UrlOpener& TAboutBox::Opener() {
+AboutBox::UrlOpener& AboutBox::Opener() {
   static UrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   return opener;
 }
 
-QString TAboutBox::EmailAddress() {
+QString AboutBox::EmailAddress() {
   return QStringLiteral(ZANDRIX_ABOUT_EMAIL);
 }
-QString TAboutBox::WebsiteAddress() {
+QString AboutBox::WebsiteAddress() {
   return QStringLiteral(ZANDRIX_ABOUT_WEBSITE);
 }
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("AboutBox"));
@@ -100,7 +100,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::FormShow() {
+void AboutBox::FormShow() {
   setWindowTitle(QString::fromStdString(zandrix::SAbout));
   ProgIcon->setPixmap(zandrix::ApplicationPixmap());
   ProgIdn->setText(kProgramIdentification + QString::fromStdString(zandrix::SDate));
@@ -120,18 +120,18 @@ void TAboutBox::FormShow() {
   zandrix::ApplyAccessibleNames(this);
 }
 
-void TAboutBox::EmailClick() {
+void AboutBox::EmailClick() {
   const QUrl target(QStringLiteral("mailto:") + EmailAddress() + kMailSubject);
   if (!Opener()(target))
     UserFeedback::ShowMessage(QStringLiteral("failed to create e-mail"));
 }
 
-void TAboutBox::WebsiteClick() {
+void AboutBox::WebsiteClick() {
   if (!Opener()(QUrl(WebsiteAddress())))
     UserFeedback::ShowMessage(QStringLiteral("failed to launch web browser"));
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
   FormShow();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = frameGeometry();
@@ -142,7 +142,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
   // There is no cancel button: Esc leaves the box open. The close box still closes it.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     event->accept();
@@ -151,7 +151,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     auto* label = static_cast<QLabel*>(watched);

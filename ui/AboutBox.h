@@ -10,11 +10,11 @@ class QPushButton;
 
 // The about box: the program's identification in the current language and the maker's
 // e-mail and web addresses, which open the user's mail program or browser when clicked.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
 
   // Opens an address with the user's default program; true on success. QDesktopServices by
   // default; tests replace it so that no desktop is needed.

@@ -15,7 +15,6 @@
 
 #include "AccessibleNames.h"
 #include "AccessibleWidgets.h"
-#include "MainWindow.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
@@ -28,7 +27,7 @@ QString FromTable(const char* text) {
   return text == nullptr ? QString() : QString::fromUtf8(text);
 }
 
-QString SelectedItemText(const TRadioGroup* group) {
+QString SelectedItemText(const RadioGroup* group) {
   const QRadioButton* item = group->Button(group->ItemIndex());
   return item == nullptr ? QString() : item->text().remove(QLatin1Char('&'));
 }
@@ -71,25 +70,24 @@ QString InsertedText(QTextDocument* document, int from, int added) {
 
 }  // namespace
 
-void SetUpAccessibility(TMainWindow* window) {
+void SetUpAccessibility(const AccessibleParts& parts) {
   InstallAccessibleInterfaces();
-  MarkAsStatusLine(window->PnlStatus2);
-  MarkAsStatusLine(window->PnlStatus3);
-  UseOwnInterface(window->TxtPrecision);
-  for (QToolButton* button : window->ToolBar->findChildren<QToolButton*>())
+  for (QLabel* status : parts.statusLines) MarkAsStatusLine(status);
+  UseOwnInterface(parts.precision);
+  for (QToolButton* button : parts.toolBar->findChildren<QToolButton*>())
     MarkAsPictureButton(button);
   // The group's description names the selected item.
-  TRadioGroup* group = window->GrpDecimal;
-  QObject::connect(group, &TRadioGroup::Click, group, [group] { ApplyAccessibleNames(group); });
+  RadioGroup* group = parts.decimalPoint;
+  QObject::connect(group, &RadioGroup::Click, group, [group] { ApplyAccessibleNames(group); });
   // A request's lines reach the output pane as one change, which is announced as a whole.
-  QWidget* announcer = MakeAnnouncer(window);
-  QTextDocument* output = window->TxtOutput->document();
+  QWidget* announcer = MakeAnnouncer(parts.window);
+  QTextDocument* output = parts.output->document();
   QObject::connect(output, &QTextDocument::contentsChange, announcer,
                    [announcer, output](int from, int /*removed*/, int added) {
                      if (added > 0)
                        Announce(announcer, InsertedText(output, from, added));
                    });
-  ApplyAccessibleNames(window);
+  ApplyAccessibleNames(parts.window);
 }
 
 void ApplyAccessibleNames(QWidget* root) {
@@ -103,7 +101,7 @@ void ApplyAccessibleNames(QWidget* root) {
   }
   for (const AccessibleNameRow& row : AccessibleNameTable()) {
     QWidget* target = byName.value(QLatin1String(row.objectName));
-    auto* group = qobject_cast<TRadioGroup*>(target);
+    auto* group = qobject_cast<RadioGroup*>(target);
     if (row.item >= 0)
       target = group != nullptr ? group->Button(row.item) : nullptr;
     if (target == nullptr)

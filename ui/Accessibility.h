@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
-class TMainWindow;
+class RadioGroup;
+class SpinEdit;
 
 // What a screen reader learns of the program's windows: a name and, where the caption does not
 // say enough, a description for every control, in the language in force; the custom controls'
@@ -10,11 +14,21 @@ class TMainWindow;
 // what the windows show.
 namespace zandrix {
 
+// What of the main window a screen reader is told about beyond its names.
+struct AccessibleParts {
+  QWidget* window;
+  std::array<QLabel*, 2> statusLines;
+  SpinEdit* precision;
+  QWidget* toolBar;
+  RadioGroup* decimalPoint;
+  QPlainTextEdit* output;
+};
+
 // Once, at the end of the main window's construction: our interfaces for its custom controls,
 // its status lines marked as such, the names in the language in force, the decimal-point
 // group's description kept in step with its selection, and an announcer that speaks each new
 // block of the output pane.
-void SetUpAccessibility(TMainWindow* window);
+void SetUpAccessibility(const AccessibleParts& parts);
 
 // Sets the accessible names and descriptions of `root` and the controls under it from the
 // table of accessible names: Dutch when Language is 1, English otherwise. Controls that do not

@@ -23,7 +23,7 @@ class SpinEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
  public:
-  explicit SpinEditAccessible(TSpinEdit* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+  explicit SpinEditAccessible(SpinEdit* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value)
@@ -116,7 +116,7 @@ class SpinEditAccessible final : public QAccessibleWidget,
   }
 
  private:
-  TSpinEdit* spin() const { return static_cast<TSpinEdit*>(widget()); }
+  SpinEdit* spin() const { return static_cast<SpinEdit*>(widget()); }
   QLineEdit* field() const { return spin()->findChild<QLineEdit*>(); }
 };
 
@@ -224,8 +224,8 @@ class AnnouncerAccessible final : public QAccessibleWidget {
 // Called for each class of an object's class chain, most derived first; a null answer leaves
 // the object to the next factory or class.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TSpinEdit"))
-    return new SpinEditAccessible(static_cast<TSpinEdit*>(object));
+  if (className == QLatin1String("SpinEdit"))
+    return new SpinEditAccessible(static_cast<SpinEdit*>(object));
   if (className == QLatin1String("QToolButton") &&
       object->property(kPictureButtonProperty).toBool())
     return new PictureButtonAccessible(static_cast<QToolButton*>(object));

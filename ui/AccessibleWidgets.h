@@ -5,7 +5,7 @@ class QString;
 class QWidget;
 
 // Accessible interfaces for the controls that Qt's own interfaces describe wrongly:
-// - TSpinEdit: a spin box whose value, range and step come from the field as typed (Qt's
+// - SpinEdit: a spin box whose value, range and step come from the field as typed (Qt's
 //   interface asks QSpinBox properties that this spin edit does not have);
 // - a picture button of a toolbar (MarkAsPictureButton): a push button named by its hint; a
 //   checkable one is a toggle button, that is a push button that is pressed while it is down,

@@ -62,13 +62,14 @@ QIcon Swatch(const QColor& color) {
 
 }  // namespace
 
-TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent), color_(zandrix::kWindowTextColor) {
+TextFontDialog::TextFontDialog(QWidget* parent)
+    : QDialog(parent), color_(zandrix::kWindowTextColor) {
   setWindowTitle(tr("Font"));
   font_.setFamily(QStringLiteral("Arial"));
   font_.setPixelSize(13);
 }
 
-void TFontDialog::setVisible(bool visible) {
+void TextFontDialog::setVisible(bool visible) {
   // Every showing starts from the held font and colour.
   if (visible && !isVisible())
     LoadSelection();
@@ -77,7 +78,7 @@ void TFontDialog::setVisible(bool visible) {
 
 // The controls are made when the dialog is first needed: the face list reads the whole font
 // database, which would otherwise delay every start of the program.
-void TFontDialog::BuildControls() {
+void TextFontDialog::BuildControls() {
   faceBox_ = new QFontComboBox(this);
   styleBox_ = new QComboBox(this);
   sizeBox_ = new QComboBox(this);
@@ -160,17 +161,17 @@ void TFontDialog::BuildControls() {
     StoreSelection();
     emit Apply();
   });
-  connect(faceBox_, &QComboBox::currentTextChanged, this, &TFontDialog::UpdateSample);
-  connect(styleBox_, &QComboBox::currentIndexChanged, this, &TFontDialog::UpdateSample);
-  connect(sizeBox_, &QComboBox::currentTextChanged, this, &TFontDialog::UpdateSample);
-  connect(underlineBox_, &QCheckBox::toggled, this, &TFontDialog::UpdateSample);
-  connect(strikeOutBox_, &QCheckBox::toggled, this, &TFontDialog::UpdateSample);
-  connect(colorBox_, &QComboBox::activated, this, &TFontDialog::ColorActivated);
-  connect(colorBox_, &QComboBox::currentIndexChanged, this, &TFontDialog::UpdateSample);
+  connect(faceBox_, &QComboBox::currentTextChanged, this, &TextFontDialog::UpdateSample);
+  connect(styleBox_, &QComboBox::currentIndexChanged, this, &TextFontDialog::UpdateSample);
+  connect(sizeBox_, &QComboBox::currentTextChanged, this, &TextFontDialog::UpdateSample);
+  connect(underlineBox_, &QCheckBox::toggled, this, &TextFontDialog::UpdateSample);
+  connect(strikeOutBox_, &QCheckBox::toggled, this, &TextFontDialog::UpdateSample);
+  connect(colorBox_, &QComboBox::activated, this, &TextFontDialog::ColorActivated);
+  connect(colorBox_, &QComboBox::currentIndexChanged, this, &TextFontDialog::UpdateSample);
   zandrix::ApplyAccessibleNames(this);
 }
 
-void TFontDialog::SetTextFont(const QFont& font) {
+void TextFontDialog::SetTextFont(const QFont& font) {
   font_ = font;
   if (font_.pixelSize() <= 0) {
     // A font given in points: keep it in pixels from here on.
@@ -179,15 +180,15 @@ void TFontDialog::SetTextFont(const QFont& font) {
   }
 }
 
-void TFontDialog::SetTextColor(std::int32_t value) {
+void TextFontDialog::SetTextColor(std::int32_t value) {
   color_ = value;
 }
 
-bool TFontDialog::Execute() {
+bool TextFontDialog::Execute() {
   return exec() == QDialog::Accepted;
 }
 
-void TFontDialog::LoadSelection() {
+void TextFontDialog::LoadSelection() {
   if (faceBox_ == nullptr)
     BuildControls();
   const QSignalBlocker blockFace(faceBox_);
@@ -211,7 +212,7 @@ void TFontDialog::LoadSelection() {
   UpdateSample();
 }
 
-QFont TFontDialog::SelectedFont() const {
+QFont TextFontDialog::SelectedFont() const {
   if (faceBox_ == nullptr)
     return font_;
   QFont font = font_;
@@ -235,28 +236,28 @@ QFont TFontDialog::SelectedFont() const {
   return font;
 }
 
-std::int32_t TFontDialog::SelectedColor() const {
+std::int32_t TextFontDialog::SelectedColor() const {
   if (colorBox_ == nullptr)
     return color_;
   const QVariant data = colorBox_->currentData();
   return data.isValid() ? data.toInt() : color_;
 }
 
-void TFontDialog::StoreSelection() {
+void TextFontDialog::StoreSelection() {
   font_ = SelectedFont();
   color_ = SelectedColor();
   loadedPixels_ = font_.pixelSize();
   loadedPoints_ = QString::number(PointsFromPixels(loadedPixels_, DotsPerInch(this)));
 }
 
-void TFontDialog::UpdateSample() {
+void TextFontDialog::UpdateSample() {
   sample_->setFont(SelectedFont());
   QPalette samplePalette = sample_->palette();
   samplePalette.setColor(QPalette::WindowText, zandrix::ColorFromValue(SelectedColor(), palette()));
   sample_->setPalette(samplePalette);
 }
 
-void TFontDialog::ColorActivated(int index) {
+void TextFontDialog::ColorActivated(int index) {
   if (colorBox_->itemData(index).isValid()) {
     lastColorIndex_ = index;
     return;
@@ -276,7 +277,7 @@ void TFontDialog::ColorActivated(int index) {
   lastColorIndex_ = newIndex;
 }
 
-int TFontDialog::AddCustomColor(std::int32_t value) {
+int TextFontDialog::AddCustomColor(std::int32_t value) {
   const QColor color = zandrix::ColorFromValue(value, palette());
   const QString name = zandrix::IsSystemColor(value)
                            ? tr("System colour %1").arg(value & 0x7FFFFFFF)

@@ -17,11 +17,11 @@ class QPushButton;
 // FaceBox, StyleBox (Regular, Bold, Italic, Bold Italic), SizeBox (points), UnderlineBox,
 // StrikeOutBox, ColorBox (item data: the colour value; "Custom..." last), Sample, OkButton,
 // CancelButton and ApplyButton.
-class TFontDialog : public QDialog {
+class TextFontDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFontDialog(QWidget* parent = nullptr);
+  explicit TextFontDialog(QWidget* parent = nullptr);
 
   // Family, pixel size, bold, italic, underline, strike-out.
   QFont TextFont() const { return font_; }

@@ -2,140 +2,59 @@
 
 #include <QMainWindow>
 #include <cstdint>
-#include <initializer_list>
+#include <memory>
 
-#include "SolveRequest.h"
+#include "MainWindowLayout.h"
+#include "SettingsLocation.h"
+#include "WindowSettings.h"
 
-class QAction;
-class QButtonGroup;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
 class QSessionManager;
-class QTabWidget;
-class QToolButton;
+class BackgroundSolve;
 class OuterGeometry;
-class TAboutBox;
-class TFontDialog;
-class TRadioGroup;
-class TSpinEdit;
+class WaitCursor;
+class AboutBox;
+namespace zandrix {
+struct RequestResult;
+}
 namespace zandrix::graph {
 class GraphLink;
 }
 
 // The program's one window: two tabs of coefficient fields, the OK/Clear/Close buttons, the
-// precision and decimal-point controls, a toolbar, the menus and the output pane. The window
-// state (toolbar visibility, hint switch, font, precision, decimal point) lives in the controls.
-class TMainWindow : public QMainWindow {
+// precision and decimal-point controls, a toolbar, the menus and the output pane. Its widgets
+// are built by MainWindowLayout; this class handles their events and solves.
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TMainWindow(QWidget* parent = nullptr);
-  ~TMainWindow() override;
+  // `settingsFile`: where the settings are loaded from when the window is first shown, and
+  // saved to at every close request.
+  explicit MainWindow(zandrix::SettingsLocation settingsFile = SettingsFileOfThisProgram(),
+                      QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  // Controls, public so that the settings code and the tests reach them by their names.
-  QWidget* ToolBar = nullptr;
-  TFontDialog* FontDialog = nullptr;
-  QMenuBar* MainMenu = nullptr;
-  QMenu* MnuFile = nullptr;
-  QAction* MnuFileExit = nullptr;
-  QMenu* MnuOptions = nullptr;
-  QAction* MnuOptToolBar = nullptr;
-  QAction* MnuOptHints = nullptr;
-  QAction* MnuOptFont = nullptr;
-  // Checked: OK solves in the exact-roots mode. Its check mark is the mode's only state.
-  QAction* MnuOptExact = nullptr;
-  QMenu* MnuOptLanguage = nullptr;
-  QAction* MnuOptLangUS = nullptr;
-  QAction* MnuOptLangNL = nullptr;
-  QMenu* MnuHelp = nullptr;
-  QAction* MnuHelpAbout = nullptr;
-  QToolButton* BtnExit = nullptr;
-  QToolButton* BtnHints = nullptr;
-  QToolButton* BtnFont = nullptr;
-  QToolButton* BtnHelp = nullptr;
-  QPlainTextEdit* TxtOutput = nullptr;
-  QFrame* PnlInput = nullptr;
-  QTabWidget* PageControl = nullptr;
-  QWidget* TabSheet3 = nullptr;
-  QFrame* PnlInput2 = nullptr;
-  QLabel* LblA2 = nullptr;
-  QLabel* LblB2 = nullptr;
-  QLabel* LblC2 = nullptr;
-  QPlainTextEdit* TxtEquation2 = nullptr;
-  QLineEdit* TxtA2 = nullptr;
-  QLineEdit* TxtB2 = nullptr;
-  QLineEdit* TxtC2 = nullptr;
-  QWidget* TabSheet4 = nullptr;
-  QFrame* PnlInput3 = nullptr;
-  QLabel* LblA3 = nullptr;
-  QLabel* LblB3 = nullptr;
-  QLabel* LblC3 = nullptr;
-  QLabel* LblD3 = nullptr;
-  QPlainTextEdit* TxtEquation3 = nullptr;
-  QLineEdit* TxtA3 = nullptr;
-  QLineEdit* TxtB3 = nullptr;
-  QLineEdit* TxtC3 = nullptr;
-  QLineEdit* TxtD3 = nullptr;
-  QFrame* PnlButtons = nullptr;
-  QPushButton* BtnOK = nullptr;
-  QPushButton* BtnClose = nullptr;
-  QPushButton* BtnClear = nullptr;
-  QLabel* PnlStatus3 = nullptr;
-  QLabel* PnlStatus2 = nullptr;
-  QGroupBox* GrpPrecision = nullptr;
-  TSpinEdit* TxtPrecision = nullptr;
-  QLabel* LblPrecision = nullptr;
-  TRadioGroup* GrpDecimal = nullptr;
-  QToolButton* BtnUS = nullptr;
-  QToolButton* BtnNL = nullptr;
+  // The settings file beside the running executable, or in the user's configuration folder.
+  static zandrix::SettingsLocation SettingsFileOfThisProgram();
 
-  // The window's show-hint switch: whether the toolbar buttons show their tooltips.
-  bool ShowHint() const { return showHint_; }
-  void SetShowHint(bool on) { showHint_ = on; }
+  // The window's settings as it would store them now.
+  zandrix::WindowSettings CurrentSettings() const;
+  // Applies `settings` through the controls' own setters, so that their range limits and
+  // notifications apply as for the user's own changes. The language's texts switch only with
+  // ApplyLanguage.
+  void ApplySettings(const zandrix::WindowSettings& settings);
 
-  // Event handlers; each is connected to its controls through a guard that turns an escaping
-  // exception into the error box.
-  void FormCreate();
-  void FormShow();
-  bool FormCloseQuery();
-  void MnuFileExitClick();
-  void MnuOptionsClick();
-  void MnuOptToolBarClick();
-  void MnuOptHintsClick();
-  void MnuOptFontClick();
-  void MnuHelpAboutClick();
-  void FontDialogApply();
-  void BtnOKClick();
-  void BtnClearClick();
-  void GrpDecimalClick();
-  void TxtFactor2Change();
-  void TxtFactor3Change();
-  void MnuOptLangUSClick();
-  void MnuOptLangNLClick();
-
-  // Stores `lang` in Language; for 0 (English) and 1 (Dutch) also sets the message texts,
-  // the translated captions, the language check marks and the flag buttons.
-  void ApplyLanguage(std::uint8_t lang);
-  int ActiveDegree() const;
-  void Solve2();
-  void Solve3();
-  bool ExactRoots() const;
-  void ApplyFont();
-  void UpdateHintsButton();
-  // Sizes the window by its outer size, frame included (the minimum size holds).
-  void SetOuterSize(const QSize& outer);
-  // Places the window's frame; kept as asked for when a window manager frames the window later.
-  void SetOuterPosition(const QPoint& topLeft);
-
-  // In MainWindowSettings.cpp.
+  // The two passes over the settings file, each under the wait cursor: the load before the
+  // window first appears, the save at every close request. A save that fails asks whether to
+  // close anyway; the answer is returned.
   void LoadSettings();
   bool SaveSettings();
+
+  // Stores `language`; for 0 (English) and 1 (Dutch) also sets the message texts, the
+  // translated captions, the language check marks and the flag buttons.
+  void ApplyLanguage(std::uint8_t language);
+
+  // Whether the toolbar buttons show their tooltips.
+  bool ShowHint() const { return showHint_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -145,39 +64,45 @@ class TMainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void createActions();
-  void createMenus();
-  void createToolBar();
-  void createInputPanel();
-  QWidget* createSecondDegreeTab();
-  QWidget* createThirdDegreeTab();
-  void createButtonsPanel();
-  void createOutputPane();
-  void createTabOrder();
+  // Event handlers; each is connected to its controls through a guard that turns an escaping
+  // exception into the error box.
   void connectHandlers();
+  void firstShown();
   void commitData(QSessionManager& manager);
+  void syncOptionsMenu();
+  void toggleToolBar();
+  void toggleHints();
+  void chooseFont();
+  void showAbout();
+  void solveActiveTab();
+  void clearOutput();
+  void changeDecimalPoint();
+
+  void solve(const DegreeTab& tab);
+  // The exact mode's solve runs on a thread of its own; the block is written when it ends.
+  void startExactSolve(const DegreeTab& tab);
+  void cancelExactSolve();
   // Shows the outcome of a request: input that did not read in the tab's status line with the
-  // error beep, a fault in the error box.
-  // Returns whether the request solved.
+  // error beep, a fault in the error box. Returns whether the request solved.
   bool report(const zandrix::RequestResult& result, QLabel* status);
-
+  void applyFont();
   // A slot running `handler`; anything it throws ends in the error box and the program goes on.
-  auto guarded(void (TMainWindow::*handler)());
+  auto guarded(void (MainWindow::*handler)());
 
+  MainWindowLayout ui_;
+  zandrix::SettingsLocation settingsFile_;
   bool showHint_ = true;
-  // Lines in TxtOutput: an empty document holds no line, while one empty line looks the same.
+  // Lines in the output pane: an empty document holds no line, while one empty line looks the
+  // same.
   int outputLines_ = 0;
   // The designed and stored sizes and places are outer ones, frame included.
   OuterGeometry* outerGeometry_ = nullptr;
-  bool formShown_ = false;
-  QButtonGroup* languageButtons_ = nullptr;
+  bool shown_ = false;
+  // Made hidden with the window, shown modally on request.
+  AboutBox* aboutBox_ = nullptr;
+  BackgroundSolve* exactSolve_ = nullptr;
+  // Shown while an exact solve runs.
+  std::unique_ptr<WaitCursor> solveWait_;
   // The graph window's menu item and the last solved request; the window is made when opened.
   zandrix::graph::GraphLink* graph_ = nullptr;
 };
-
-// The main window, assigned at the start of its construction so that everything its
-// construction calls may use it.
-extern TMainWindow* MainWindow;
-
-// The about box, created hidden after the main window and shown modally on request.
-extern TAboutBox* AboutBox;

@@ -1,7 +1,9 @@
 #include "OuterGeometry.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -139,4 +141,26 @@ void OuterGeometry::Fit(bool lastLook) {
   }
   frame_ = frame;
   window_->setMinimumSize(minimumOuterSize_ - frame);
+}
+
+QRect OuterRect(const QWidget* window) {
+  // The frame is the platform's latest word on it: Qt's frameGeometry() can still hold the
+  // normal window's frame around a maximised client, whose frame a window manager changes after
+  // the client's size.
+  const QWindow* handle = window->windowHandle();
+  const QRect frame = window->frameGeometry();
+  if (!window->isMinimized())
+    return handle != nullptr ? window->geometry().marginsAdded(handle->frameMargins()) : frame;
+  const QRect inner = window->geometry();
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  return window->normalGeometry().marginsAdded(margins);
+}
+
+QSize MaximumOuterSize(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  const QSize desktop = screen != nullptr ? screen->virtualSize() : QSize(8192, 8192);
+  return desktop + (window->frameGeometry().size() - window->size());
 }

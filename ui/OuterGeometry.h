@@ -57,3 +57,12 @@ class OuterGeometry : public QObject {
   int placeRequests_ = 0;
   int sizeRequests_ = 0;
 };
+
+// The whole window with its frame. A minimised window reports the rectangle it goes back to;
+// a maximised one its maximised rectangle.
+QRect OuterRect(const QWidget* window);
+
+// The largest outer size a stored value may give: the whole desktop with the window's frame, as
+// for any resize on a desktop that limits window tracking to its own size. Beyond that the window
+// could not even get the memory to paint itself.
+QSize MaximumOuterSize(const QWidget* window);

@@ -7,12 +7,12 @@
 #include <QStyle>
 #include <algorithm>
 
-QRect TGroupBox::ClientRect() const {
+QRect EtchedGroupBox::ClientRect() const {
   const int top = fontMetrics().height();
   return QRect(2, top, width() - 4, height() - top - 2);
 }
 
-void TGroupBox::paintEvent(QPaintEvent* /*event*/) {
+void EtchedGroupBox::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const QFontMetrics metrics = fontMetrics();
   const QString caption = title().isEmpty() ? QString() : QStringLiteral(" %1 ").arg(title());
@@ -35,17 +35,17 @@ void TGroupBox::paintEvent(QPaintEvent* /*event*/) {
                         isEnabled(), caption, QPalette::WindowText);
 }
 
-TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent), group_(new QButtonGroup(this)) {
+RadioGroup::RadioGroup(QWidget* parent) : EtchedGroupBox(parent), group_(new QButtonGroup(this)) {
   group_->setExclusive(true);
-  connect(group_, &QButtonGroup::idToggled, this, &TRadioGroup::ButtonToggled);
+  connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::ButtonToggled);
   setFocusPolicy(Qt::NoFocus);
 }
 
-QRadioButton* TRadioGroup::Button(int index) const {
+QRadioButton* RadioGroup::Button(int index) const {
   return index >= 0 && index < Count() ? buttons_[index] : nullptr;
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+void RadioGroup::SetItemIndex(int index) {
   index = std::clamp(index, -1, Count() - 1);
   if (index == itemIndex_)
     return;
@@ -56,7 +56,7 @@ void TRadioGroup::SetItemIndex(int index) {
     emit Click();
 }
 
-void TRadioGroup::UpdateTabStop() {
+void RadioGroup::UpdateTabStop() {
   // As in a Windows radio group, Tab stops once: at the selected item, or the first when none
   // is selected. The arrow keys move between the items.
   const int stop = itemIndex_ >= 0 ? itemIndex_ : 0;
@@ -64,7 +64,7 @@ void TRadioGroup::UpdateTabStop() {
     buttons_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TRadioGroup::Select(int index) {
+void RadioGroup::Select(int index) {
   UpdateTabStop();
   if (index < 0) {
     // An exclusive group refuses to uncheck its last checked button.
@@ -76,7 +76,7 @@ void TRadioGroup::Select(int index) {
   }
 }
 
-void TRadioGroup::ButtonToggled(int id, bool checked) {
+void RadioGroup::ButtonToggled(int id, bool checked) {
   if (!checked || id == itemIndex_)
     return;
   itemIndex_ = id;
@@ -84,7 +84,7 @@ void TRadioGroup::ButtonToggled(int id, bool checked) {
   emit Click();
 }
 
-void TRadioGroup::SetItems(const QStringList& items) {
+void RadioGroup::SetItems(const QStringList& items) {
   if (items.size() == Count()) {
     for (int i = 0; i < Count(); ++i) buttons_[i]->setText(items[i]);
     return;
@@ -110,23 +110,23 @@ void TRadioGroup::SetItems(const QStringList& items) {
   LayoutButtons();
 }
 
-void TRadioGroup::SetItemText(int index, const QString& text) {
+void RadioGroup::SetItemText(int index, const QString& text) {
   if (QRadioButton* button = Button(index))
     button->setText(text);
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent* event) {
-  TGroupBox::resizeEvent(event);
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+  EtchedGroupBox::resizeEvent(event);
   LayoutButtons();
 }
 
-void TRadioGroup::changeEvent(QEvent* event) {
-  TGroupBox::changeEvent(event);
+void RadioGroup::changeEvent(QEvent* event) {
+  EtchedGroupBox::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
     LayoutButtons();
 }
 
-void TRadioGroup::LayoutButtons() {
+void RadioGroup::LayoutButtons() {
   if (buttons_.isEmpty())
     return;
   // One column: the items share the client height evenly, each centred in its row, but never
@@ -142,12 +142,12 @@ void TRadioGroup::LayoutButtons() {
   }
 }
 
-void TRadioGroup::keyPressEvent(QKeyEvent* event) {
+void RadioGroup::keyPressEvent(QKeyEvent* event) {
   // Enter and Esc belong to the window's default and cancel buttons.
   event->ignore();
 }
 
-bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int current = buttons_.indexOf(static_cast<QRadioButton*>(watched));
@@ -171,5 +171,5 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return TGroupBox::eventFilter(watched, event);
+  return EtchedGroupBox::eventFilter(watched, event);
 }

@@ -10,12 +10,13 @@ class QRadioButton;
 // A group box drawn as Windows draws one: an etched frame with the caption set into its top
 // line. Qt's own group boxes put the caption above the frame, which leaves too little room in
 // the 42-pixel-high groups of the main window.
-class TGroupBox : public QGroupBox {
+class EtchedGroupBox : public QGroupBox {
   Q_OBJECT
 
  public:
-  explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
-  explicit TGroupBox(const QString& title, QWidget* parent = nullptr) : QGroupBox(title, parent) {}
+  explicit EtchedGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
+  explicit EtchedGroupBox(const QString& title, QWidget* parent = nullptr)
+      : QGroupBox(title, parent) {}
 
   // Where placed children may go: inside the frame, below the caption.
   QRect ClientRect() const;
@@ -27,11 +28,11 @@ class TGroupBox : public QGroupBox {
 // A one-column radio group with an item index, as the "Decimal point" group needs it:
 // setting the index programmatically runs the click notification too, so a value restored from
 // the settings file takes effect exactly as a user's choice would.
-class TRadioGroup : public TGroupBox {
+class RadioGroup : public EtchedGroupBox {
   Q_OBJECT
 
  public:
-  explicit TRadioGroup(QWidget* parent = nullptr);
+  explicit RadioGroup(QWidget* parent = nullptr);
 
   int ItemIndex() const { return itemIndex_; }
   // Clamps into -1..count-1; on a change moves the selection and emits Click() for an index >= 0.

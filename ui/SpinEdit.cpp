@@ -45,7 +45,7 @@ bool IsAllowedCharacter(QChar c) {
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   setAccelerated(false);
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -59,28 +59,28 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   });
 }
 
-int TSpinEdit::Value() const {
+int SpinEdit::Value() const {
   return ReadInteger(lineEdit()->text()).value_or(kMinimum);
 }
 
-void TSpinEdit::SetValue(int value) {
+void SpinEdit::SetValue(int value) {
   lineEdit()->setText(QString::number(std::clamp(value, kMinimum, kMaximum)));
 }
 
-void TSpinEdit::stepBy(int steps) {
+void SpinEdit::stepBy(int steps) {
   // Value() may be far out of range; adding in 64 bits keeps INT_MAX + 1 from wrapping.
   const std::int64_t target = std::int64_t{Value()} + steps;
   SetValue(static_cast<int>(std::clamp<std::int64_t>(target, kMinimum, kMaximum)));
   lineEdit()->selectAll();
 }
 
-QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
   // Both arrows stay usable at any text: stepping is also how an out-of-range value is
   // brought back into range.
   return StepUpEnabled | StepDownEnabled;
 }
 
-QValidator::State TSpinEdit::validate(QString& input, int& /*pos*/) const {
+QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const {
   // Typed characters are filtered (with a beep) in keyPressEvent; here the field refuses only
   // pasted text. Both separators pass so that a text typed before the decimal point was
   // switched stays editable.
@@ -91,11 +91,11 @@ QValidator::State TSpinEdit::validate(QString& input, int& /*pos*/) const {
   return QValidator::Acceptable;
 }
 
-void TSpinEdit::fixup(QString& /*input*/) const {
+void SpinEdit::fixup(QString& /*input*/) const {
   // The text is read as typed, never corrected behind the user's back.
 }
 
-void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -124,7 +124,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   QAbstractSpinBox::keyPressEvent(event);
 }
 
-void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
   QAbstractSpinBox::focusOutEvent(event);
   // Opening a menu or switching to another program does not leave the field: a value typed
   // out of range stays readable as typed until the focus moves to another control.

@@ -2,17 +2,19 @@
 
 #include <QAbstractSpinBox>
 
+#include "FormatNumber.h"
+
 // An integer spin edit that, unlike QSpinBox, lets the field hold any text made of digits,
 // signs and the decimal separator: the value is read from the text as typed, unclamped, and
 // only stepping and leaving the field bring it back into range.
-class TSpinEdit : public QAbstractSpinBox {
+class SpinEdit : public QAbstractSpinBox {
   Q_OBJECT
 
  public:
-  static constexpr int kMinimum = 2;
-  static constexpr int kMaximum = 18;
+  static constexpr int kMinimum = zandrix::kMinPrecision;
+  static constexpr int kMaximum = zandrix::kMaxPrecision;
 
-  explicit TSpinEdit(QWidget* parent = nullptr);
+  explicit SpinEdit(QWidget* parent = nullptr);
 
   // The field's text as an integer, not clamped; the minimum when the text is not an integer.
   int Value() const;

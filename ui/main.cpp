@@ -1,9 +1,11 @@
-// Start-up: the application object, the separators' start values, the application title, the
-// main window and the hidden about box; then the event loop until the main window has closed.
+// Start-up: the application object, the decimal separator's start value, the application title
+// and the main window; then the event loop until the main window has closed.
 #include <QGuiApplication>
 #include <QLocale>
+#include <cstdio>
+#include <cstdlib>
 
-#include "AboutBox.h"
+#include "BackgroundSolve.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "RegionalSeparators.h"
@@ -19,15 +21,20 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(ZANDRIX_DESKTOP_APP_ID));
 
   const SeparatorPair regional = RegionalSeparators(QLocale::system());
-  zandrix::SetSeparators(regional.decimal, regional.grouping);
+  zandrix::SetDecimalSeparator(regional.decimal);
 
   UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
 
-  auto* window = new TMainWindow;
+  auto* window = new MainWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
-  AboutBox = new TAboutBox(window);
-  AboutBox->setObjectName(QStringLiteral("AboutBox"));
 
   window->show();
-  return app.exec();
+  const int status = app.exec();
+  // A cancelled exact solve may still be running on its thread; the program must not tear
+  // down the libraries under it. Everything of the program's own is saved and closed by now.
+  if (BackgroundSolve::ThreadsRunning() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

@@ -29,6 +29,9 @@
 #include "GraphView.h"
 #include "GraphWindow.h"
 #include "MainWindow.h"
+#include "MainWindowControls.h"
+
+using zandrix::testing::Controls;
 
 namespace {
 
@@ -65,17 +68,17 @@ void Settle(int ms) {
 // One opening in this process: prints "milliseconds kilobytes".
 int MeasureOnce(int argc, char** argv, const std::string& which) {
   QApplication app(argc, argv);
-  TMainWindow window;
+  MainWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window, 5000))
     return 1;
   Settle(300);
-  window.PageControl->setCurrentWidget(window.TabSheet4);
-  window.TxtA3->setText(QStringLiteral("1"));
-  window.TxtB3->setText(QStringLiteral("-6"));
-  window.TxtC3->setText(QStringLiteral("11"));
-  window.TxtD3->setText(QStringLiteral("-6"));
-  window.BtnOK->click();
+  Controls(window).PageControl->setCurrentWidget(Controls(window).TabSheet4);
+  Controls(window).TxtA3->setText(QStringLiteral("1"));
+  Controls(window).TxtB3->setText(QStringLiteral("-6"));
+  Controls(window).TxtC3->setText(QStringLiteral("11"));
+  Controls(window).TxtD3->setText(QStringLiteral("-6"));
+  Controls(window).BtnOK->click();
   Settle(300);
 
   PaintWatch watch;
@@ -90,7 +93,7 @@ int MeasureOnce(int argc, char** argv, const std::string& which) {
     opened = graph;
     drawing = graph->View();
   } else {
-    auto* about = new TAboutBox(&window);
+    auto* about = new AboutBox(&window);
     about->show();
     opened = drawing = about;
   }

@@ -5,6 +5,7 @@
 #include "DecimalRounding.h"
 #include "EnclosedRoots.h"
 #include "FilteredRoots.h"
+#include "FormatNumber.h"
 #include "IntegerPolynomial.h"
 #include "RootSet.h"
 
@@ -18,7 +19,7 @@ bool Cancelled(const ExactCancel* cancel) {
 // Nothing only when `cancel` was set.
 std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>& coefficients,
                                    int precision, const ExactCancel* cancel) {
-  const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
+  const int p = ClampPrecision(precision);
   const int highest = degree == 3 ? 3 : 2;
   ExactSolution out;
   // A degree-3 request without its cube term is answered as a degree-2 one, line and all.

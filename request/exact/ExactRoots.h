@@ -43,16 +43,18 @@ struct ExactSolution {
                                                  // printed as 1
 };
 
-// Solves a x^2 + b x + c = 0 (degree 2, coefficients[2..0]) or a x^3 + b x^2 + c x + d = 0
-// (degree 3, coefficients[3..0]) exactly; coefficients are indexed by power. The
-// classification is decided exactly (a double root is double, distinct roots are distinct,
-// however close), real roots print in descending order, and every number is the exact value
-// correctly rounded to `precision` significant digits (brought into 2..18). Never fails.
 // Frees what the exact solver keeps for the calling thread (the big-integer libraries cache
 // memory per thread). A thread that solved exactly calls it before it ends; calling it in a
 // thread that never did, or twice, is harmless.
 void ReleaseExactThreadCaches();
 
+// Solves a x^2 + b x + c = 0 (degree 2, coefficients[2..0]) or a x^3 + b x^2 + c x + d = 0
+// (degree 3, coefficients[3..0]) exactly; coefficients are indexed by power. The
+// classification is decided exactly (a double root is double, distinct roots are distinct,
+// however close), real roots print in descending order, and every number is the exact value
+// correctly rounded to `precision` significant digits (brought into 2..18). The solver itself
+// never fails; where the library is loaded at run time (ExactLoader.h), a library that cannot be
+// loaded throws ExactRootsUnavailable.
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
                            int precision);
 

@@ -1,9 +1,9 @@
 # Fails when a C++ source of the project is not as clang-format (the tree's .clang-format) would
-# write it. Skipped where clang-format is not installed.
+# write it. Fails too where clang-format is missing: a check that cannot run must not pass
+# (scripts/install-deps.sh test installs it).
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
 if(NOT CLANG_FORMAT)
-  message(STATUS "clang-format not found: skipped")
-  return()
+  message(FATAL_ERROR "clang-format not found (scripts/install-deps.sh test installs it)")
 endif()
 set(sources "")
 foreach(dir engine numtext messages request cli settings ui tests bench fuzz)

@@ -73,13 +73,12 @@ TEST(EquationText, NumbersFollowThePrecision) {
   EXPECT_EQ(EquationText(2, Quadratic(1.0L / 3, 0, 0), 40), "0.333333333333333333 x^2 = 0");
 }
 
-TEST(TermText, OnlyExactlyOneAtAPositivePowerIsLeftOut) {
+TEST(EquationText, OnlyACoefficientOfExactlyOneAtAPositivePowerIsLeftOut) {
   SetDecimalPoint(0);
-  EXPECT_EQ(TermText(1, 1, 4), "");
-  EXPECT_EQ(TermText(1, 3, 4), "");
-  EXPECT_EQ(TermText(1, 0, 4), "1 ");
-  EXPECT_EQ(TermText(-1, 2, 4), "-1 ");
-  EXPECT_EQ(TermText(1.00001L, 2, 4), "1 ");
+  EXPECT_EQ(EquationText(3, Cubic(1, 0, 1, 1), 4), "x^3 + x + 1 = 0");
+  EXPECT_EQ(EquationText(2, Quadratic(-1, 0, 0), 4), "-1 x^2 = 0");
+  // Printed as 1, but not exactly 1.
+  EXPECT_EQ(EquationText(2, Quadratic(1.00001L, 0, 0), 4), "1 x^2 = 0");
 }
 
 }  // namespace

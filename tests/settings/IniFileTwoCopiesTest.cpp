@@ -8,13 +8,14 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include <span>
 #include "IniFile.h"
-#include "SettingsKeys.h"
+
+#include "TaggedValue.h"
 
 namespace {
 
-using zandrix::testing::kSettingsKeys;
-using zandrix::testing::SettingsKey;
+using zandrix::SettingsKey;
 using zandrix::testing::ValueOf;
 
 // Enough rounds to catch a lost key many times over without a lock, and few enough to finish in
@@ -44,7 +45,8 @@ TEST(IniFileTwoCopiesTest, EveryKeyHoldsTheValueOfOneCopy) {
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
-    for (const SettingsKey& key : kSettingsKeys) {
+    for (const SettingsKey& key :
+         std::span(zandrix::kSettingsKeys).first(zandrix::kAlwaysStoredKeyCount)) {
       const std::string value =
           zandrix::ini::ReadValue(path.toStdString(), key.section, key.name, "<missing>");
       if (value != ValueOf("first", key) && value != ValueOf("second", key)) {

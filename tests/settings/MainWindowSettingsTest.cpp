@@ -20,14 +20,16 @@
 
 #include "ColorValue.h"
 #include "FontDialog.h"
-#include "IniFileName.h"
 #include "MainWindow.h"
+#include "MainWindowControls.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
 #include "Separators.h"
 #include "SettingsLocation.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
+
+using zandrix::testing::Controls;
 
 namespace {
 
@@ -40,8 +42,8 @@ class MainWindowSettingsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     zandrix::Language = 0;
-    window_ = std::make_unique<TMainWindow>();
-    zandrix::IniFileName = PathOf("Zandrix.ini");
+    file_ = PathOf("Zandrix.ini");
+    window_ = NewWindow();
   }
 
   void TearDown() override {
@@ -49,20 +51,28 @@ class MainWindowSettingsTest : public ::testing::Test {
     window_.reset();
     zandrix::Language = 0;
     zandrix::SetDecimalPoint(0);
-    zandrix::IniFileName.clear();
-    zandrix::IniFolderMadeOnSave = false;
   }
 
   std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
 
+  zandrix::SettingsLocation Location() const { return {file_, makeFolderOnSave_}; }
+  std::unique_ptr<MainWindow> NewWindow() const { return std::make_unique<MainWindow>(Location()); }
+
+  // A new window that keeps its settings in `path`.
+  void UseFile(const std::string& path, bool makeFolderOnSave = false) {
+    file_ = path;
+    makeFolderOnSave_ = makeFolderOnSave;
+    window_ = NewWindow();
+  }
+
   void WriteIni(const std::string& content) const {
-    QFile file(QString::fromStdString(zandrix::IniFileName));
+    QFile file(QString::fromStdString(file_));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content.data(), static_cast<qint64>(content.size()));
   }
 
   std::string IniContents() const {
-    QFile file(QString::fromStdString(zandrix::IniFileName));
+    QFile file(QString::fromStdString(file_));
     if (!file.open(QIODevice::ReadOnly))
       return "<missing>";
     return file.readAll().toStdString();
@@ -80,7 +90,9 @@ class MainWindowSettingsTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  std::unique_ptr<TMainWindow> window_;
+  std::string file_;
+  bool makeFolderOnSave_ = false;
+  std::unique_ptr<MainWindow> window_;
 };
 
 const char kDesignedOptions[] =
@@ -93,12 +105,12 @@ TEST_F(MainWindowSettingsTest, FirstRunKeepsTheDesignAndTheFirstSaveWritesAllKey
   window_->LoadSettings();
   EXPECT_EQ(window_->frameGeometry(), designed);
   EXPECT_EQ(window_->frameGeometry().size(), QSize(308, 380));
-  EXPECT_EQ(window_->FontDialog->TextFont().family(), "Arial");
-  EXPECT_EQ(window_->FontDialog->TextFont().pixelSize(), 13);
+  EXPECT_EQ(Controls(*window_).FontDialog->TextFont().family(), "Arial");
+  EXPECT_EQ(Controls(*window_).FontDialog->TextFont().pixelSize(), 13);
   EXPECT_EQ(zandrix::Language, 0);
-  EXPECT_EQ(window_->TxtPrecision->Value(), 4);
-  EXPECT_EQ(window_->GrpDecimal->ItemIndex(), 0);
-  EXPECT_TRUE(window_->BtnHints->isChecked());
+  EXPECT_EQ(Controls(*window_).TxtPrecision->Value(), 4);
+  EXPECT_EQ(Controls(*window_).GrpDecimal->ItemIndex(), 0);
+  EXPECT_TRUE(Controls(*window_).BtnHints->isChecked());
   EXPECT_EQ(IniContents(), "<missing>");  // reading creates nothing
 
   ASSERT_TRUE(window_->SaveSettings());
@@ -126,10 +138,10 @@ TEST_F(MainWindowSettingsTest, OnlyAPlaceTheFileGivesIsSetSoTheWindowManagerChoo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(QString::fromStdString(zandrix::IniFileName));
+    QFile::remove(QString::fromStdString(file_));
     if (c.ini != "<none>")
       WriteIni(c.ini);
-    TMainWindow window;
+    MainWindow window(Location());
     window.LoadSettings();
     EXPECT_EQ(window.testAttribute(Qt::WA_Moved), c.placed);
   }
@@ -140,41 +152,41 @@ TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
     GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
   window_->move(-40, 70);
   window_->resize(500, 600);
-  QFont font = window_->FontDialog->TextFont();
+  QFont font = Controls(*window_).FontDialog->TextFont();
   font.setFamily("DejaVu Serif");
   font.setPixelSize(16);
   font.setBold(true);
   font.setItalic(true);
   font.setUnderline(true);
   font.setStrikeOut(true);
-  window_->FontDialog->SetTextFont(font);
-  window_->FontDialog->SetTextColor(0x00FF80);
+  Controls(*window_).FontDialog->SetTextFont(font);
+  Controls(*window_).FontDialog->SetTextColor(0x00FF80);
   zandrix::Language = 1;
-  window_->ToolBar->hide();
-  window_->SetShowHint(false);
-  window_->TxtPrecision->SetValue(7);
-  window_->GrpDecimal->SetItemIndex(1);
+  Controls(*window_).ToolBar->hide();
+  Controls(*window_).BtnHints->click();
+  Controls(*window_).TxtPrecision->SetValue(7);
+  Controls(*window_).GrpDecimal->SetItemIndex(1);
   ASSERT_TRUE(window_->SaveSettings());
 
-  window_ = std::make_unique<TMainWindow>();
+  window_ = NewWindow();
   zandrix::Language = 0;
   window_->LoadSettings();
   EXPECT_EQ(window_->frameGeometry(), QRect(-40, 70, 500, 600));
-  const QFont loaded = window_->FontDialog->TextFont();
+  const QFont loaded = Controls(*window_).FontDialog->TextFont();
   EXPECT_EQ(loaded.family(), "DejaVu Serif");
   EXPECT_EQ(loaded.pixelSize(), 16);
   EXPECT_TRUE(loaded.bold());
   EXPECT_TRUE(loaded.italic());
   EXPECT_FALSE(loaded.underline());  // not stored, and dropped by every load
   EXPECT_FALSE(loaded.strikeOut());
-  EXPECT_EQ(window_->FontDialog->TextColor(), 0x00FF80);
-  EXPECT_EQ(window_->TxtOutput->font(), loaded);  // ApplyFont ran
+  EXPECT_EQ(Controls(*window_).FontDialog->TextColor(), 0x00FF80);
+  EXPECT_EQ(Controls(*window_).TxtOutput->font(), loaded);  // ApplyFont ran
   EXPECT_EQ(zandrix::Language, 1);
-  EXPECT_TRUE(window_->ToolBar->isHidden());
+  EXPECT_TRUE(Controls(*window_).ToolBar->isHidden());
   EXPECT_FALSE(window_->ShowHint());
-  EXPECT_FALSE(window_->BtnHints->isChecked());
-  EXPECT_EQ(window_->TxtPrecision->Value(), 7);
-  EXPECT_EQ(window_->GrpDecimal->ItemIndex(), 1);
+  EXPECT_FALSE(Controls(*window_).BtnHints->isChecked());
+  EXPECT_EQ(Controls(*window_).TxtPrecision->Value(), 7);
+  EXPECT_EQ(Controls(*window_).GrpDecimal->ItemIndex(), 1);
 }
 
 TEST_F(MainWindowSettingsTest, AFileWithSomeKeysChangesOnlyThoseAndTheSaveAddsTheRest) {
@@ -183,10 +195,10 @@ TEST_F(MainWindowSettingsTest, AFileWithSomeKeysChangesOnlyThoseAndTheSaveAddsTh
   WriteIni("[Options]\nPrecision=9\n\n[Font]\nBold=1\n");
   const QRect designed = window_->frameGeometry();
   window_->LoadSettings();
-  EXPECT_EQ(window_->TxtPrecision->Value(), 9);
-  EXPECT_TRUE(window_->FontDialog->TextFont().bold());
+  EXPECT_EQ(Controls(*window_).TxtPrecision->Value(), 9);
+  EXPECT_TRUE(Controls(*window_).FontDialog->TextFont().bold());
   EXPECT_EQ(window_->frameGeometry(), designed);
-  EXPECT_EQ(window_->FontDialog->TextFont().family(), "Arial");
+  EXPECT_EQ(Controls(*window_).FontDialog->TextFont().family(), "Arial");
   EXPECT_TRUE(window_->ShowHint());
 
   ASSERT_TRUE(window_->SaveSettings());
@@ -251,111 +263,118 @@ TEST_F(MainWindowSettingsTest, ForeignSectionsKeysAndCommentsSurviveASaveByteFor
 struct LoadCase {
   const char* name;
   std::string ini;
-  std::function<void(TMainWindow&)> prepare;
-  std::function<void(TMainWindow&)> check;
+  std::function<void(MainWindow&)> prepare;
+  std::function<void(MainWindow&)> check;
 };
 
 TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits) {
-  const auto none = [](TMainWindow&) {};
+  const auto none = [](MainWindow&) {};
   const std::string longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";  // 40 characters
   const LoadCase cases[] = {
       {"Language 257 is Dutch", "[Options]\nLanguage=257", none,
-       [](TMainWindow&) { EXPECT_EQ(zandrix::Language, 1); }},
+       [](MainWindow&) { EXPECT_EQ(zandrix::Language, 1); }},
       {"Language 256 is English", "[Options]\nLanguage=256",
-       [](TMainWindow&) { zandrix::Language = 1; },
-       [](TMainWindow&) { EXPECT_EQ(zandrix::Language, 0); }},
+       [](MainWindow&) { zandrix::Language = 1; },
+       [](MainWindow&) { EXPECT_EQ(zandrix::Language, 0); }},
       {"Language 2 is kept", "[Options]\nLanguage=2", none,
-       [](TMainWindow&) { EXPECT_EQ(zandrix::Language, 2); }},
+       [](MainWindow&) { EXPECT_EQ(zandrix::Language, 2); }},
       {"Language -1 keeps the low byte", "[Options]\nLanguage=-1", none,
-       [](TMainWindow&) { EXPECT_EQ(zandrix::Language, 255); }},
+       [](MainWindow&) { EXPECT_EQ(zandrix::Language, 255); }},
       {"Precision 1 gives 2", "[Options]\nPrecision=1", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.TxtPrecision->Value(), 2); }},
+       [](MainWindow& w) { EXPECT_EQ(Controls(w).TxtPrecision->Value(), 2); }},
       {"Precision 40 gives 18", "[Options]\nPrecision=40", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.TxtPrecision->Value(), 18); }},
+       [](MainWindow& w) { EXPECT_EQ(Controls(w).TxtPrecision->Value(), 18); }},
       {"Precision abc leaves 4", "[Options]\nPrecision=abc", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.TxtPrecision->Value(), 4); }},
+       [](MainWindow& w) { EXPECT_EQ(Controls(w).TxtPrecision->Value(), 4); }},
       {"DecimalSep 5 gives the last item", "[Options]\nDecimalSep=5", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.GrpDecimal->ItemIndex(), 1); }},
-      {"Toolbar 2 shows it", "[Options]\nToolbar=2", [](TMainWindow& w) { w.ToolBar->hide(); },
-       [](TMainWindow& w) { EXPECT_FALSE(w.ToolBar->isHidden()); }},
-      {"Toolbar -1 shows it", "[Options]\nToolbar=-1", [](TMainWindow& w) { w.ToolBar->hide(); },
-       [](TMainWindow& w) { EXPECT_FALSE(w.ToolBar->isHidden()); }},
+       [](MainWindow& w) { EXPECT_EQ(Controls(w).GrpDecimal->ItemIndex(), 1); }},
+      {"Toolbar 2 shows it", "[Options]\nToolbar=2",
+       [](MainWindow& w) { Controls(w).ToolBar->hide(); },
+       [](MainWindow& w) { EXPECT_FALSE(Controls(w).ToolBar->isHidden()); }},
+      {"Toolbar -1 shows it", "[Options]\nToolbar=-1",
+       [](MainWindow& w) { Controls(w).ToolBar->hide(); },
+       [](MainWindow& w) { EXPECT_FALSE(Controls(w).ToolBar->isHidden()); }},
       {"Toolbar 0 hides it", "[Options]\nToolbar=0", none,
-       [](TMainWindow& w) { EXPECT_TRUE(w.ToolBar->isHidden()); }},
+       [](MainWindow& w) { EXPECT_TRUE(Controls(w).ToolBar->isHidden()); }},
       {"Toolbar $0 hides it", "[Options]\nToolbar=$0", none,
-       [](TMainWindow& w) { EXPECT_TRUE(w.ToolBar->isHidden()); }},
+       [](MainWindow& w) { EXPECT_TRUE(Controls(w).ToolBar->isHidden()); }},
       {"Toolbar 0x0 hides it", "[Options]\nToolbar=0x0", none,
-       [](TMainWindow& w) { EXPECT_TRUE(w.ToolBar->isHidden()); }},
+       [](MainWindow& w) { EXPECT_TRUE(Controls(w).ToolBar->isHidden()); }},
       {"Toolbar yes leaves it shown", "[Options]\nToolbar=yes", none,
-       [](TMainWindow& w) { EXPECT_FALSE(w.ToolBar->isHidden()); }},
+       [](MainWindow& w) { EXPECT_FALSE(Controls(w).ToolBar->isHidden()); }},
       {"Toolbar yes leaves it hidden", "[Options]\nToolbar=yes",
-       [](TMainWindow& w) { w.ToolBar->hide(); },
-       [](TMainWindow& w) { EXPECT_TRUE(w.ToolBar->isHidden()); }},
+       [](MainWindow& w) { Controls(w).ToolBar->hide(); },
+       [](MainWindow& w) { EXPECT_TRUE(Controls(w).ToolBar->isHidden()); }},
       {"Hints 0 turns hints off and leaves the button up", "[Options]\nHints=0", none,
-       [](TMainWindow& w) {
+       [](MainWindow& w) {
          EXPECT_FALSE(w.ShowHint());
-         EXPECT_FALSE(w.BtnHints->isChecked());
+         EXPECT_FALSE(Controls(w).BtnHints->isChecked());
        }},
       {"Exact 1 turns the exact mode on", "[Options]\nExact=1", none,
-       [](TMainWindow& w) { EXPECT_TRUE(w.MnuOptExact->isChecked()); }},
+       [](MainWindow& w) { EXPECT_TRUE(Controls(w).MnuOptExact->isChecked()); }},
       {"Exact yes leaves it off", "[Options]\nExact=yes", none,
-       [](TMainWindow& w) { EXPECT_FALSE(w.MnuOptExact->isChecked()); }},
+       [](MainWindow& w) { EXPECT_FALSE(Controls(w).MnuOptExact->isChecked()); }},
       {"Width 0x200 gives 512", "[Position]\nWidth=0x200", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 512); }},
+       [](MainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 512); }},
       {"Width $200 gives 512", "[Position]\nWidth=$200", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 512); }},
+       [](MainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 512); }},
       {"Width 100 gives the minimum 305", "[Position]\nWidth=100", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 305); }},
+       [](MainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 305); }},
       {"Height 100 gives the minimum 380", "[Position]\nHeight=100", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().height(), 380); }},
+       [](MainWindow& w) { EXPECT_EQ(w.frameGeometry().height(), 380); }},
       {"a size beyond the desktop gives the desktop's",
        "[Position]\nWidth=2147483647\nHeight=0x7FFFFFFF", none,
-       [](TMainWindow& w) {
+       [](MainWindow& w) {
          EXPECT_EQ(w.frameGeometry().size(), QGuiApplication::primaryScreen()->virtualSize());
        }},
       {"Width 400px leaves the width", "[Position]\nWidth=400px", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 308); }},
+       [](MainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 308); }},
       {"Left -400 is kept off the screen", "[Position]\nLeft=-400\nTop=-50", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(-400, -50)); }},
+       [](MainWindow& w) { EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(-400, -50)); }},
       {"Color $80000008 is the window text", "[Font]\nColor=$80000008",
-       [](TMainWindow& w) { w.FontDialog->SetTextColor(255); },
-       [](TMainWindow& w) { EXPECT_EQ(w.FontDialog->TextColor(), zandrix::kWindowTextColor); }},
+       [](MainWindow& w) { Controls(w).FontDialog->SetTextColor(255); },
+       [](MainWindow& w) {
+         EXPECT_EQ(Controls(w).FontDialog->TextColor(), zandrix::kWindowTextColor);
+       }},
       {"Color -2147483640 is the window text", "[Font]\nColor=-2147483640",
-       [](TMainWindow& w) { w.FontDialog->SetTextColor(255); },
-       [](TMainWindow& w) { EXPECT_EQ(w.FontDialog->TextColor(), zandrix::kWindowTextColor); }},
+       [](MainWindow& w) { Controls(w).FontDialog->SetTextColor(255); },
+       [](MainWindow& w) {
+         EXPECT_EQ(Controls(w).FontDialog->TextColor(), zandrix::kWindowTextColor);
+       }},
       {"Color 255 is pure red", "[Font]\nColor=255", none,
-       [](TMainWindow& w) {
-         EXPECT_EQ(w.FontDialog->TextColor(), 255);
-         EXPECT_EQ(w.TxtA2->palette().color(QPalette::Text), QColor(255, 0, 0));
+       [](MainWindow& w) {
+         EXPECT_EQ(Controls(w).FontDialog->TextColor(), 255);
+         EXPECT_EQ(Controls(w).TxtA2->palette().color(QPalette::Text), QColor(255, 0, 0));
        }},
       {"a 40-character face name keeps its first 31", "[Font]\nName=" + longName, none,
-       [&](TMainWindow& w) {
-         EXPECT_EQ(w.FontDialog->TextFont().family().toStdString(), longName.substr(0, 31));
+       [&](MainWindow& w) {
+         EXPECT_EQ(Controls(w).FontDialog->TextFont().family().toStdString(),
+                   longName.substr(0, 31));
        }},
       {"an empty face name leaves it", "[Font]\nName=", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.FontDialog->TextFont().family(), "Arial"); }},
+       [](MainWindow& w) { EXPECT_EQ(Controls(w).FontDialog->TextFont().family(), "Arial"); }},
       {"Bold 1 with Italic 0 drops underline and strike-out", "[Font]\nBold=1\nItalic=0",
-       [](TMainWindow& w) {
-         QFont font = w.FontDialog->TextFont();
+       [](MainWindow& w) {
+         QFont font = Controls(w).FontDialog->TextFont();
          font.setItalic(true);
          font.setUnderline(true);
          font.setStrikeOut(true);
-         w.FontDialog->SetTextFont(font);
+         Controls(w).FontDialog->SetTextFont(font);
        },
-       [](TMainWindow& w) {
-         const QFont font = w.FontDialog->TextFont();
+       [](MainWindow& w) {
+         const QFont font = Controls(w).FontDialog->TextFont();
          EXPECT_TRUE(font.bold());
          EXPECT_FALSE(font.italic());
          EXPECT_FALSE(font.underline());
          EXPECT_FALSE(font.strikeOut());
        }},
       {"a size of no pixels leaves the size", "[Font]\nSize=0", none,
-       [](TMainWindow& w) { EXPECT_EQ(w.FontDialog->TextFont().pixelSize(), 13); }},
+       [](MainWindow& w) { EXPECT_EQ(Controls(w).FontDialog->TextFont().pixelSize(), 13); }},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     zandrix::Language = 0;
-    window_ = std::make_unique<TMainWindow>();
+    window_ = NewWindow();
     c.prepare(*window_);
     WriteIni(c.ini);
     window_->LoadSettings();
@@ -373,17 +392,17 @@ TEST_F(MainWindowSettingsTest, DecimalSepRunsTheClickHandlerOnlyForANewItem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     zandrix::SetDecimalPoint(0);
-    window_ = std::make_unique<TMainWindow>();
+    window_ = NewWindow();
     int clicks = 0;
     bool waitCursorShown = true;
-    QObject::connect(window_->GrpDecimal, &TRadioGroup::Click, [&] {
+    QObject::connect(Controls(*window_).GrpDecimal, &RadioGroup::Click, [&] {
       ++clicks;
       const QCursor* cursor = QGuiApplication::overrideCursor();
       waitCursorShown = waitCursorShown && cursor && cursor->shape() == Qt::WaitCursor;
     });
     WriteIni(std::string("[Options]\nDecimalSep=") + c.value + "\n");
     window_->LoadSettings();
-    EXPECT_EQ(window_->GrpDecimal->ItemIndex(), c.index);
+    EXPECT_EQ(Controls(*window_).GrpDecimal->ItemIndex(), c.index);
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_TRUE(waitCursorShown);  // the handler ran inside the pass
     EXPECT_EQ(zandrix::DecimalSeparator(), c.index == 1 ? ',' : '.');
@@ -411,17 +430,17 @@ TEST_F(MainWindowSettingsTest, FontSizesPassThroughWholePoints) {
   const Case cases[] = {{14, "Size=11\n", 15}, {13, "Size=10\n", 13}, {6, "Size=5\n", 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pixels);
-    window_ = std::make_unique<TMainWindow>();
-    QFont font = window_->FontDialog->TextFont();
+    window_ = NewWindow();
+    QFont font = Controls(*window_).FontDialog->TextFont();
     font.setPixelSize(c.pixels);
-    window_->FontDialog->SetTextFont(font);
+    Controls(*window_).FontDialog->SetTextFont(font);
     ASSERT_TRUE(window_->SaveSettings());
     EXPECT_NE(IniContents().find(c.storedSize), std::string::npos) << IniContents();
 
-    window_ = std::make_unique<TMainWindow>();
+    window_ = NewWindow();
     window_->LoadSettings();
-    EXPECT_EQ(window_->FontDialog->TextFont().pixelSize(), c.pixelsAfterRestart);
-    EXPECT_EQ(window_->TxtEquation2->font().pixelSize(), c.pixelsAfterRestart);
+    EXPECT_EQ(Controls(*window_).FontDialog->TextFont().pixelSize(), c.pixelsAfterRestart);
+    EXPECT_EQ(Controls(*window_).TxtEquation2->font().pixelSize(), c.pixelsAfterRestart);
   }
 }
 
@@ -436,7 +455,7 @@ TEST_F(MainWindowSettingsTest, PrecisionIsSavedAsTypedWithoutClamping) {
                         {"1", "Precision=1\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
-    auto* field = window_->TxtPrecision->findChild<QLineEdit*>();
+    auto* field = Controls(*window_).TxtPrecision->findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);
     field->setText(c.text);
     ASSERT_TRUE(window_->SaveSettings());
@@ -445,8 +464,7 @@ TEST_F(MainWindowSettingsTest, PrecisionIsSavedAsTypedWithoutClamping) {
 }
 
 TEST_F(MainWindowSettingsTest, MaximisedAndMinimisedWindowsStoreTheRightRectangle) {
-  window_->show();  // runs FormShow, which names the file after the test program
-  zandrix::IniFileName = PathOf("Zandrix.ini");
+  window_->show();
   window_->setGeometry(30, 40, 400, 420);
   QCoreApplication::processEvents();
   const QRect normal = window_->frameGeometry();
@@ -512,7 +530,7 @@ TEST_F(MainWindowSettingsTest, AFailedSaveAsksAndOkClosesWhileCancelStays) {
     SCOPED_TRACE(c.name);
     QuestionRecorder recorder(c.answer);
     UserFeedback::SetObserver(&recorder);
-    zandrix::IniFileName = c.path;
+    UseFile(c.path);
     EXPECT_EQ(window_->SaveSettings(), c.answer);
     EXPECT_EQ(recorder.count, 1);
     EXPECT_EQ(recorder.caption, "Error");
@@ -560,33 +578,33 @@ TEST_F(MainWindowSettingsTest, AFileTooLargeToBeSettingsIsIgnoredAndNeverReplace
   // Sparse: a terabyte of nothing after one valid key.
   WriteIni("[Options]\nPrecision=9\n");
   {
-    QFile file(QString::fromStdString(zandrix::IniFileName));
+    QFile file(QString::fromStdString(file_));
     ASSERT_TRUE(file.resize(qint64{1} << 40));
   }
   window_->LoadSettings();
-  EXPECT_EQ(window_->TxtPrecision->Value(), 4);
+  EXPECT_EQ(Controls(*window_).TxtPrecision->Value(), 4);
 
   QuestionRecorder recorder(true);
   UserFeedback::SetObserver(&recorder);
   EXPECT_TRUE(window_->SaveSettings());
   EXPECT_EQ(recorder.count, 1);
-  EXPECT_EQ(recorder.text.toStdString(), "Unable to write to " + zandrix::IniFileName);
-  EXPECT_EQ(QFileInfo(QString::fromStdString(zandrix::IniFileName)).size(), qint64{1} << 40);
+  EXPECT_EQ(recorder.text.toStdString(), "Unable to write to " + file_);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(file_)).size(), qint64{1} << 40);
 }
 
 TEST_F(MainWindowSettingsTest, ALatin1FaceNameReadsAsLatin1AndKeepsItsBytes) {
   const std::string file = "[Font]\nName=DejaVu Sans \xC9tal\nSize=10\n";
   WriteIni(file);
   window_->LoadSettings();
-  EXPECT_EQ(window_->FontDialog->TextFont().family(), QString::fromUtf8("DejaVu Sans \xC3\x89tal"));
+  EXPECT_EQ(Controls(*window_).FontDialog->TextFont().family(),
+            QString::fromUtf8("DejaVu Sans \xC3\x89tal"));
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_NE(IniContents().find("Name=DejaVu Sans \xC9tal\n"), std::string::npos) << IniContents();
 }
 
 TEST_F(MainWindowSettingsTest, CloseRequestFollowsTheAnswerAndAsksAgainNextTime) {
+  UseFile(PathOf("missing/Zandrix.ini"));
   window_->show();
-  const std::string path = PathOf("missing/Zandrix.ini");
-  zandrix::IniFileName = path;
 
   QuestionRecorder cancel(false);
   UserFeedback::SetObserver(&cancel);
@@ -605,8 +623,7 @@ TEST_F(MainWindowSettingsTest, CloseRequestFollowsTheAnswerAndAsksAgainNextTime)
 
 TEST_F(MainWindowSettingsTest, ASaveInTheUsersConfigurationFolderMakesTheFolderFirst) {
   const std::string path = PathOf("config/Zandrix/Zandrix.ini");
-  zandrix::IniFileName = path;
-  zandrix::IniFolderMadeOnSave = true;
+  UseFile(path, true);
   zandrix::Language = 1;
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_NE(IniContents().find("[Options]\nLanguage=1\n"), std::string::npos) << IniContents();
@@ -622,8 +639,7 @@ TEST_F(MainWindowSettingsTest, AFolderThatCannotBeMadeShowsTheWriteFailure) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   const std::string path = regular + "/Zandrix/Zandrix.ini";
-  zandrix::IniFileName = path;
-  zandrix::IniFolderMadeOnSave = true;
+  UseFile(path, true);
   QuestionRecorder recorder(false);
   UserFeedback::SetObserver(&recorder);
   EXPECT_FALSE(window_->SaveSettings());
@@ -635,23 +651,23 @@ TEST_F(MainWindowSettingsTest, AFolderThatCannotBeMadeShowsTheWriteFailure) {
 // the mode has been on, the flag is stored both ways.
 TEST_F(MainWindowSettingsTest, ExactFlagRoundTripsAndStaysOutOfFilesThatNeverHadIt) {
   window_->LoadSettings();
-  EXPECT_FALSE(window_->MnuOptExact->isChecked());
+  EXPECT_FALSE(Controls(*window_).MnuOptExact->isChecked());
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_EQ(IniContents().find("Exact"), std::string::npos);
 
-  window_->MnuOptExact->trigger();
+  Controls(*window_).MnuOptExact->trigger();
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_NE(IniContents().find("DecimalSep=0\nExact=1\n"), std::string::npos) << IniContents();
-  window_ = std::make_unique<TMainWindow>();
+  window_ = NewWindow();
   window_->LoadSettings();
-  EXPECT_TRUE(window_->MnuOptExact->isChecked());
+  EXPECT_TRUE(Controls(*window_).MnuOptExact->isChecked());
 
-  window_->MnuOptExact->trigger();
+  Controls(*window_).MnuOptExact->trigger();
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_NE(IniContents().find("Exact=0\n"), std::string::npos) << IniContents();
-  window_ = std::make_unique<TMainWindow>();
+  window_ = NewWindow();
   window_->LoadSettings();
-  EXPECT_FALSE(window_->MnuOptExact->isChecked());
+  EXPECT_FALSE(Controls(*window_).MnuOptExact->isChecked());
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 // closing window does, each with a value naming this copy. Exit code 0 when every write
 // succeeded, 1 when one failed.
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "SettingsAccessor.h"
-#include "SettingsKeys.h"
+#include "TaggedValue.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
   const zandrix::SettingsAccessor settings(argv[1]);
   const std::string tag = argv[2];
   try {
-    for (const zandrix::testing::SettingsKey& key : zandrix::testing::kSettingsKeys)
+    for (const zandrix::SettingsKey& key :
+         std::span(zandrix::kSettingsKeys).first(zandrix::kAlwaysStoredKeyCount))
       settings.WriteString(key.section, key.name, zandrix::testing::ValueOf(tag, key));
   } catch (const zandrix::SettingsWriteError& error) {
     std::fprintf(stderr, "%s\n", error.what());

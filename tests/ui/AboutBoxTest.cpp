@@ -23,23 +23,23 @@ class AboutBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     UserFeedback::SetObserver(&log);
-    savedOpener = TAboutBox::Opener();
-    TAboutBox::Opener() = [this](const QUrl& url) {
+    savedOpener = AboutBox::Opener();
+    AboutBox::Opener() = [this](const QUrl& url) {
       opened.push_back(url);
       return openerSucceeds;
     };
   }
   void TearDown() override {
-    TAboutBox::Opener() = savedOpener;
+    AboutBox::Opener() = savedOpener;
     UserFeedback::SetObserver(nullptr);
     zandrix::SetMessageLanguage(0);
   }
   // A click near the left end of a link: far from its centred text, still on the label.
   void ClickFarLeft(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 5)); }
 
-  TAboutBox box;
+  AboutBox box;
   MessageLog log;
-  TAboutBox::UrlOpener savedOpener;
+  AboutBox::UrlOpener savedOpener;
   std::vector<QUrl> opened;
   bool openerSucceeds = true;
 };

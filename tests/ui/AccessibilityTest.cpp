@@ -32,6 +32,7 @@
 #include "GraphWindow.h"
 #include "IniFileName.h"
 #include "MainWindow.h"
+#include "MainWindowControls.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
 #include "Separators.h"
@@ -41,6 +42,8 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
+
+using zandrix::testing::Controls;
 
 namespace {
 
@@ -96,13 +99,13 @@ class AccessibilityTest : public ::testing::Test {
   void SetUp() override {
     QFile::remove(SettingsFile());
     UserFeedback::SetObserver(&feedback);
-    zandrix::SetSeparators('.', ',');
+    zandrix::SetDecimalSeparator('.');
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
-    window = std::make_unique<TMainWindow>();
+    window = std::make_unique<MainWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QObject::connect(window->TxtOutput->document(), &QTextDocument::contentsChange,
+    QObject::connect(Controls(*window).TxtOutput->document(), &QTextDocument::contentsChange,
                      [this](int from, int removed, int added) {
                        outputChanges.push_back({from, removed, added});
                      });
@@ -117,17 +120,17 @@ class AccessibilityTest : public ::testing::Test {
   }
 
   void Solve2(const QString& a, const QString& b, const QString& c) {
-    window->PageControl->setCurrentWidget(window->TabSheet3);
-    window->TxtA2->setText(a);
-    window->TxtB2->setText(b);
-    window->TxtC2->setText(c);
+    Controls(*window).PageControl->setCurrentWidget(Controls(*window).TabSheet3);
+    Controls(*window).TxtA2->setText(a);
+    Controls(*window).TxtB2->setText(b);
+    Controls(*window).TxtC2->setText(c);
     outputChanges.clear();
-    QTest::keyClick(window->TxtC2, Qt::Key_Return);
+    QTest::keyClick(Controls(*window).TxtC2, Qt::Key_Return);
   }
 
   // The text a change of the output pane inserted, lines separated by "\n".
   QString Inserted(const OutputChange& change) const {
-    QTextCursor cursor(window->TxtOutput->document());
+    QTextCursor cursor(Controls(*window).TxtOutput->document());
     cursor.setPosition(change.from);
     cursor.setPosition(change.from + change.added, QTextCursor::KeepAnchor);
     return cursor.selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
@@ -148,11 +151,13 @@ class AccessibilityTest : public ::testing::Test {
 
   // Every focusable control of the window, its font dialog and its about box has a name.
   void ExpectEveryFocusableControlNamed() {
-    window->FontDialog->LoadSelection();
-    AboutBox->FormShow();
+    Controls(*window).FontDialog->LoadSelection();
+    auto* about = window->findChild<AboutBox*>(QStringLiteral("AboutBox"));
+    ASSERT_NE(about, nullptr);
+    about->FormShow();
     for (QWidget* top :
-         {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(window->FontDialog),
-          static_cast<QWidget*>(AboutBox)}) {
+         {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(Controls(*window).FontDialog),
+          static_cast<QWidget*>(about)}) {
       int focusable = 0;
       Walk(Interface(top), [&](QAccessibleInterface* iface) {
         if (!iface->state().focusable)
@@ -165,13 +170,11 @@ class AccessibilityTest : public ::testing::Test {
   }
 
   RecordingObserver feedback;
-  std::unique_ptr<TMainWindow> window;
+  std::unique_ptr<MainWindow> window;
   std::vector<OutputChange> outputChanges;
 };
 
 TEST_F(AccessibilityTest, EveryFocusableControlIsNamedInTheLanguageInForce) {
-  AboutBox = new TAboutBox(window.get());
-  AboutBox->setObjectName(QStringLiteral("AboutBox"));
   struct Case {
     const char* control;
     const char* english;
@@ -205,12 +208,12 @@ TEST_F(AccessibilityTest, EveryFocusableControlIsNamedInTheLanguageInForce) {
   }
   {
     SCOPED_TRACE("Dutch");
-    window->MnuOptLangNL->trigger();
+    Controls(*window).MnuOptLangNL->trigger();
     expectNames(true);
   }
   {
     SCOPED_TRACE("English again");
-    QTest::mouseClick(window->BtnUS, Qt::LeftButton);
+    QTest::mouseClick(Controls(*window).BtnUS, Qt::LeftButton);
     expectNames(false);
   }
 }
@@ -218,14 +221,14 @@ TEST_F(AccessibilityTest, EveryFocusableControlIsNamedInTheLanguageInForce) {
 TEST_F(AccessibilityTest, DialogsMadeAfterASwitchToDutchAreNamedInDutch) {
   window->ApplyLanguage(1);
   // The font dialog makes its controls when first shown; the about box names them when shown.
-  window->FontDialog->LoadSelection();
-  auto* about = new TAboutBox(window.get());
+  Controls(*window).FontDialog->LoadSelection();
+  auto* about = new AboutBox(window.get());
   about->FormShow();
-  EXPECT_EQ(Name(window->FontDialog->findChild<QWidget*>("ApplyButton")), "Toepassen");
+  EXPECT_EQ(Name(Controls(*window).FontDialog->findChild<QWidget*>("ApplyButton")), "Toepassen");
   EXPECT_EQ(Description(about->Website), "Klik om de webpagina van de maker te openen");
 
   // A combo box is named by the label that points at it, and its field by its own name.
-  auto* size = window->FontDialog->findChild<QComboBox*>("SizeBox");
+  auto* size = Controls(*window).FontDialog->findChild<QComboBox*>("SizeBox");
   ASSERT_NE(size, nullptr);
   EXPECT_EQ(Name(size->lineEdit()), "Grootte");
   QStringList labels;
@@ -235,7 +238,7 @@ TEST_F(AccessibilityTest, DialogsMadeAfterASwitchToDutchAreNamedInDutch) {
 }
 
 TEST_F(AccessibilityTest, PrecisionIsASpinBoxWithTheValueAsTypedItsRangeTextAndStepActions) {
-  TSpinEdit* spin = window->TxtPrecision;
+  SpinEdit* spin = Controls(*window).TxtPrecision;
   QAccessibleInterface* iface = Interface(spin);
   EXPECT_EQ(iface->role(), QAccessible::SpinBox);
   EXPECT_EQ(iface->text(QAccessible::Description),
@@ -286,14 +289,14 @@ TEST_F(AccessibilityTest, ToolbarButtonsArePushButtonsAndTheTogglesPressedWhileD
     EXPECT_EQ(iface->state().checked, iface->state().pressed);
     return static_cast<bool>(iface->state().pressed);
   };
-  EXPECT_TRUE(pressed(window->BtnHints));
-  EXPECT_TRUE(pressed(window->BtnUS));
-  EXPECT_FALSE(pressed(window->BtnNL));
-  EXPECT_EQ(Interface(window->BtnExit)->role(), QAccessible::Button);
-  EXPECT_FALSE(Interface(window->BtnExit)->state().pressed);
+  EXPECT_TRUE(pressed(Controls(*window).BtnHints));
+  EXPECT_TRUE(pressed(Controls(*window).BtnUS));
+  EXPECT_FALSE(pressed(Controls(*window).BtnNL));
+  EXPECT_EQ(Interface(Controls(*window).BtnExit)->role(), QAccessible::Button);
+  EXPECT_FALSE(Interface(Controls(*window).BtnExit)->state().pressed);
 
-  window->MnuOptHints->trigger();
-  EXPECT_FALSE(pressed(window->BtnHints));
+  Controls(*window).MnuOptHints->trigger();
+  EXPECT_FALSE(pressed(Controls(*window).BtnHints));
 
   // Pressing a flag through its accessible action is a click, made once the action has
   // returned: its language is applied.
@@ -303,24 +306,24 @@ TEST_F(AccessibilityTest, ToolbarButtonsArePushButtonsAndTheTogglesPressedWhileD
     EXPECT_EQ(clicked.count(), 0);
     EXPECT_TRUE(clicked.wait(3000)) << button->objectName().toStdString();
   };
-  press(window->BtnNL);
+  press(Controls(*window).BtnNL);
   EXPECT_EQ(zandrix::Language, 1);
-  EXPECT_TRUE(pressed(window->BtnNL));
-  EXPECT_FALSE(pressed(window->BtnUS));
-  press(window->BtnNL);
-  EXPECT_TRUE(pressed(window->BtnNL));  // the flag that is down stays down
+  EXPECT_TRUE(pressed(Controls(*window).BtnNL));
+  EXPECT_FALSE(pressed(Controls(*window).BtnUS));
+  press(Controls(*window).BtnNL);
+  EXPECT_TRUE(pressed(Controls(*window).BtnNL));  // the flag that is down stays down
 
   // A picture button that is no toggle: a push button, named by its hint.
-  QAccessibleInterface* font = Interface(window->BtnFont);
+  QAccessibleInterface* font = Interface(Controls(*window).BtnFont);
   EXPECT_EQ(font->role(), QAccessible::Button);
   EXPECT_FALSE(font->state().checkable);
   EXPECT_EQ(font->text(QAccessible::Name), "Lettertype");
-  window->BtnFont->setAccessibleName(QString());
+  Controls(*window).BtnFont->setAccessibleName(QString());
   EXPECT_EQ(font->text(QAccessible::Name), "Font");
 }
 
 TEST_F(AccessibilityTest, DecimalItemsAreRadioButtonsAndTheGroupNamesTheSelectedOne) {
-  TRadioGroup* group = window->GrpDecimal;
+  RadioGroup* group = Controls(*window).GrpDecimal;
   const auto checked = [&](int item) {
     QAccessibleInterface* iface = Interface(group->Button(item));
     EXPECT_EQ(iface->role(), QAccessible::RadioButton);
@@ -354,21 +357,21 @@ TEST_F(AccessibilityTest, EachSolvedBlockIsOneInsertionIntoTheOutputPaneAndAnnou
 
   // The next block, in Dutch, follows the empty line that closed the first.
   window->ApplyLanguage(1);
-  const int end = static_cast<int>(window->TxtOutput->toPlainText().size());
+  const int end = static_cast<int>(Controls(*window).TxtOutput->toPlainText().size());
   Solve2("1", "2", "5");
   ASSERT_EQ(outputChanges.size(), 1u);
   EXPECT_EQ(outputChanges[0].from, end);
   EXPECT_EQ(outputChanges[0].removed, 0);
   EXPECT_EQ(Inserted(outputChanges[0]),
             "\nx^2 + 2 x + 5 = 0\nTwee toegevoegd complexe wortels:\nx1,2 = -1 +/- i * 2\n");
-  EXPECT_EQ(window->TxtOutput->toPlainText(),
+  EXPECT_EQ(Controls(*window).TxtOutput->toPlainText(),
             "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n"
             "x^2 + 2 x + 5 = 0\nTwee toegevoegd complexe wortels:\nx1,2 = -1 +/- i * 2\n");
   EXPECT_EQ(Announced(),
             "x^2 + 2 x + 5 = 0\nTwee toegevoegd complexe wortels:\nx1,2 = -1 +/- i * 2");
   // The end stays in view, the caret after the last line.
-  EXPECT_EQ(window->TxtOutput->textCursor().position(),
-            static_cast<int>(window->TxtOutput->toPlainText().size()));
+  EXPECT_EQ(Controls(*window).TxtOutput->textCursor().position(),
+            static_cast<int>(Controls(*window).TxtOutput->toPlainText().size()));
 }
 
 TEST_F(AccessibilityTest, AFaultingBlockIsInsertedBeforeTheErrorBoxShows) {
@@ -377,7 +380,7 @@ TEST_F(AccessibilityTest, AFaultingBlockIsInsertedBeforeTheErrorBoxShows) {
   QString announcedAtTheBox;
   feedback.onError = [&] {
     changesAtTheBox = outputChanges.size();
-    shownAtTheBox = window->TxtOutput->toPlainText();
+    shownAtTheBox = Controls(*window).TxtOutput->toPlainText();
     announcedAtTheBox = Announced();
   };
   Solve2("1", "1E4000", "0");
@@ -390,9 +393,9 @@ TEST_F(AccessibilityTest, AFaultingBlockIsInsertedBeforeTheErrorBoxShows) {
 }
 
 TEST_F(AccessibilityTest, StatusLinesAreStatusBarsWithReadableTextAndErrorsAreAnnounced) {
-  QAccessibleInterface* status = Interface(window->PnlStatus2);
+  QAccessibleInterface* status = Interface(Controls(*window).PnlStatus2);
   EXPECT_EQ(status->role(), QAccessible::StatusBar);
-  EXPECT_EQ(Interface(window->PnlStatus3)->role(), QAccessible::StatusBar);
+  EXPECT_EQ(Interface(Controls(*window).PnlStatus3)->role(), QAccessible::StatusBar);
   EXPECT_EQ(status->text(QAccessible::Description), "Status line of the 2nd degree tab");
 
   Solve2("1", "-3", "2");
@@ -403,7 +406,7 @@ TEST_F(AccessibilityTest, StatusLinesAreStatusBarsWithReadableTextAndErrorsAreAn
   EXPECT_EQ(status->textInterface()->text(0, status->textInterface()->characterCount()),
             "Incorrect: input must be numeric");
   EXPECT_EQ(status->text(QAccessible::Name), "Incorrect: input must be numeric");
-  window->TxtA2->setText("2");
+  Controls(*window).TxtA2->setText("2");
   EXPECT_EQ(status->textInterface()->characterCount(), 0);
 }
 

@@ -25,10 +25,12 @@
 #include <ostream>
 
 #include "AboutBox.h"
+#include "BackgroundSolve.h"
 #include "ExactLoader.h"
 #include "FontDialog.h"
 #include "IniFileName.h"
 #include "MainWindow.h"
+#include "MainWindowControls.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
 #include "Separators.h"
@@ -39,6 +41,8 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
+
+using zandrix::testing::Controls;
 
 namespace {
 
@@ -75,10 +79,10 @@ class MainWindowTest : public ::testing::Test {
     QFile::remove(SettingsFile());
     UserFeedback::SetObserver(&feedback);
     UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
-    zandrix::SetSeparators(regionalDecimal, regionalDecimal == ',' ? '.' : ',');
+    zandrix::SetDecimalSeparator(regionalDecimal);
     zandrix::SetMessageLanguage(0);
     zandrix::Language = startLanguage;
-    window = std::make_unique<TMainWindow>();
+    window = std::make_unique<MainWindow>();
     window->show();
     ASSERT_TRUE(Activate());
   }
@@ -95,11 +99,11 @@ class MainWindowTest : public ::testing::Test {
     UserFeedback::SetObserver(nullptr);
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
-    zandrix::SetSeparators('.', ',');
+    zandrix::SetDecimalSeparator('.');
     QFile::remove(SettingsFile());
   }
 
-  QString Output() const { return window->TxtOutput->toPlainText(); }
+  QString Output() const { return Controls(*window).TxtOutput->toPlainText(); }
 
   // Replaces a field's text as a user would: select everything, type over it.
   void Type(QWidget* field, const QString& text) {
@@ -114,26 +118,35 @@ class MainWindowTest : public ::testing::Test {
 
   void Enter(QWidget* focus) { QTest::keyClick(focus, Qt::Key_Return); }
 
+  // An exact solve runs on a thread of its own and shows the wait cursor until its block is
+  // written; and a cancelled one leaves its thread running to its end.
+  static bool ExactSolveOver() {
+    return QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; }, 120000);
+  }
+  static bool SolveThreadsEnded() {
+    return QTest::qWaitFor([] { return BackgroundSolve::ThreadsRunning() == 0; }, 120000);
+  }
+
   void Solve2(const QString& a, const QString& b, const QString& c) {
-    window->PageControl->setCurrentWidget(window->TabSheet3);
-    Type(window->TxtA2, a);
-    Type(window->TxtB2, b);
-    Type(window->TxtC2, c);
-    Enter(window->TxtC2);
+    Controls(*window).PageControl->setCurrentWidget(Controls(*window).TabSheet3);
+    Type(Controls(*window).TxtA2, a);
+    Type(Controls(*window).TxtB2, b);
+    Type(Controls(*window).TxtC2, c);
+    Enter(Controls(*window).TxtC2);
   }
 
   void Solve3(const QString& a, const QString& b, const QString& c, const QString& d) {
-    window->PageControl->setCurrentWidget(window->TabSheet4);
-    Type(window->TxtA3, a);
-    Type(window->TxtB3, b);
-    Type(window->TxtC3, c);
-    Type(window->TxtD3, d);
-    Enter(window->TxtD3);
+    Controls(*window).PageControl->setCurrentWidget(Controls(*window).TabSheet4);
+    Type(Controls(*window).TxtA3, a);
+    Type(Controls(*window).TxtB3, b);
+    Type(Controls(*window).TxtC3, c);
+    Type(Controls(*window).TxtD3, d);
+    Enter(Controls(*window).TxtD3);
   }
 
   // Clicks an item of the decimal-point group on its indicator, as a user picks it.
   void ChooseDecimal(int item) {
-    QRadioButton* button = window->GrpDecimal->Button(item);
+    QRadioButton* button = Controls(*window).GrpDecimal->Button(item);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
   }
 
@@ -143,28 +156,28 @@ class MainWindowTest : public ::testing::Test {
   std::uint8_t startLanguage = 0;
   char regionalDecimal = '.';
   RecordingObserver feedback;
-  std::unique_ptr<TMainWindow> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 const QString kTwoSeparate =
     QStringLiteral("x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n");
 
 TEST_F(MainWindowTest, EnterSolvesAndEscClearsFromEveryControlWithoutItsOwnUse) {
-  Type(window->TxtA2, "1");
-  Type(window->TxtB2, "-3");
-  Type(window->TxtC2, "2");
+  Type(Controls(*window).TxtA2, "1");
+  Type(Controls(*window).TxtB2, "-3");
+  Type(Controls(*window).TxtC2, "2");
   struct Case {
     const char* name;
     QWidget* focus;
   };
-  QRadioButton* comma = window->GrpDecimal->Button(1);
+  QRadioButton* comma = Controls(*window).GrpDecimal->Button(1);
   const Case cases[] = {
-      {"TxtA2", window->TxtA2},
-      {"TxtC2", window->TxtC2},
-      {"TxtPrecision", window->TxtPrecision},
-      {"GrpDecimal item", window->GrpDecimal->Button(0)},
-      {"BtnOK", window->BtnOK},
-      {"tab strip", window->PageControl->tabBar()},
+      {"TxtA2", Controls(*window).TxtA2},
+      {"TxtC2", Controls(*window).TxtC2},
+      {"TxtPrecision", Controls(*window).TxtPrecision},
+      {"GrpDecimal item", Controls(*window).GrpDecimal->Button(0)},
+      {"BtnOK", Controls(*window).BtnOK},
+      {"tab strip", Controls(*window).PageControl->tabBar()},
   };
   ASSERT_NE(comma, nullptr);
   for (const Case& c : cases) {
@@ -181,117 +194,120 @@ TEST_F(MainWindowTest, EnterSolvesAndEscClearsFromEveryControlWithoutItsOwnUse) 
 TEST_F(MainWindowTest, EnterOnAnotherButtonPressesThatButton) {
   Solve2("1", "-3", "2");
   ASSERT_EQ(Output(), kTwoSeparate);
-  window->BtnClear->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(window->BtnClear, Qt::Key_Return);
+  Controls(*window).BtnClear->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Controls(*window).BtnClear, Qt::Key_Return);
   EXPECT_EQ(Output(), "");
 
   // Enter and Esc in the output pane are the pane's own.
   Solve2("1", "-3", "2");
-  window->TxtOutput->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(window->TxtOutput, Qt::Key_Escape);
-  QTest::keyClick(window->TxtOutput, Qt::Key_Return);
+  Controls(*window).TxtOutput->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Controls(*window).TxtOutput, Qt::Key_Escape);
+  QTest::keyClick(Controls(*window).TxtOutput, Qt::Key_Return);
   EXPECT_EQ(Output(), kTwoSeparate);
 }
 
 TEST_F(MainWindowTest, EmptyFieldsBecomeZeroBeforeAnyFieldIsRead) {
   Solve2("", "", "");
-  EXPECT_EQ(window->TxtA2->text(), "0");
-  EXPECT_EQ(window->TxtB2->text(), "0");
-  EXPECT_EQ(window->TxtC2->text(), "0");
+  EXPECT_EQ(Controls(*window).TxtA2->text(), "0");
+  EXPECT_EQ(Controls(*window).TxtB2->text(), "0");
+  EXPECT_EQ(Controls(*window).TxtC2->text(), "0");
   EXPECT_EQ(Output(), "0 = 0\nIdentity : holds for any x\n");
 
   // The field after the failing one is filled too, though it is never read.
   Solve2("", "abc", "");
-  EXPECT_EQ(window->TxtC2->text(), "0");
-  EXPECT_EQ(window->PnlStatus2->text(), "Incorrect: input must be numeric");
+  EXPECT_EQ(Controls(*window).TxtC2->text(), "0");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Incorrect: input must be numeric");
   EXPECT_EQ(feedback.beeps, 1);
   EXPECT_EQ(Output(), "0 = 0\nIdentity : holds for any x\n");
 
   Solve3("", "", "", "");
-  for (QLineEdit* field : {window->TxtA3, window->TxtB3, window->TxtC3, window->TxtD3}) {
+  for (QLineEdit* field : {Controls(*window).TxtA3, Controls(*window).TxtB3,
+                           Controls(*window).TxtC3, Controls(*window).TxtD3}) {
     EXPECT_EQ(field->text(), "0") << field->objectName().toStdString();
   }
   EXPECT_EQ(Output(), "0 = 0\nIdentity : holds for any x\n\n0 = 0\nIdentity : holds for any x\n");
 
   // Blanks are no empty text: they stay and do not read.
   Solve2(" ", "1", "1");
-  EXPECT_EQ(window->TxtA2->text(), " ");
-  EXPECT_EQ(window->PnlStatus2->text(), InputError());
+  EXPECT_EQ(Controls(*window).TxtA2->text(), " ");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), InputError());
 }
 
 TEST_F(MainWindowTest, SecondDegreeStatusLineIsClearedByAChangeOfAnyField) {
-  for (QLineEdit* field : {window->TxtA2, window->TxtB2, window->TxtC2}) {
+  for (QLineEdit* field :
+       {Controls(*window).TxtA2, Controls(*window).TxtB2, Controls(*window).TxtC2}) {
     SCOPED_TRACE(field->objectName().toStdString());
     Solve2("1", "x", "1");
-    ASSERT_EQ(window->PnlStatus2->text(), InputError());
+    ASSERT_EQ(Controls(*window).PnlStatus2->text(), InputError());
     QTest::keyClicks(field, "5");
-    EXPECT_EQ(window->PnlStatus2->text(), "");
+    EXPECT_EQ(Controls(*window).PnlStatus2->text(), "");
   }
 }
 
 TEST_F(MainWindowTest, ThirdDegreeStatusLineIsClearedOnlyByTheCubeCoefficient) {
-  for (QLineEdit* field : {window->TxtB3, window->TxtC3, window->TxtD3}) {
+  for (QLineEdit* field :
+       {Controls(*window).TxtB3, Controls(*window).TxtC3, Controls(*window).TxtD3}) {
     SCOPED_TRACE(field->objectName().toStdString());
     Solve3("1", "1", "1", "x");
-    ASSERT_EQ(window->PnlStatus3->text(), InputError());
+    ASSERT_EQ(Controls(*window).PnlStatus3->text(), InputError());
     QTest::keyClicks(field, "5");
-    EXPECT_EQ(window->PnlStatus3->text(), InputError());
+    EXPECT_EQ(Controls(*window).PnlStatus3->text(), InputError());
   }
-  QTest::keyClicks(window->TxtA3, "5");
-  EXPECT_EQ(window->PnlStatus3->text(), "");
+  QTest::keyClicks(Controls(*window).TxtA3, "5");
+  EXPECT_EQ(Controls(*window).PnlStatus3->text(), "");
   EXPECT_EQ(Output(), "");
 }
 
 TEST_F(MainWindowTest, ARequestNeverTouchesTheOtherTabsStatusLine) {
   Solve3("1", "1", "1", "x");
   Solve2("1", "x", "1");
-  ASSERT_EQ(window->PnlStatus2->text(), InputError());
-  ASSERT_EQ(window->PnlStatus3->text(), InputError());
+  ASSERT_EQ(Controls(*window).PnlStatus2->text(), InputError());
+  ASSERT_EQ(Controls(*window).PnlStatus3->text(), InputError());
 
   Solve2("1", "-3", "2");
-  EXPECT_EQ(window->PnlStatus2->text(), "");
-  EXPECT_EQ(window->PnlStatus3->text(), InputError());
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "");
+  EXPECT_EQ(Controls(*window).PnlStatus3->text(), InputError());
 
   Solve2("1", "y", "2");
-  window->PageControl->setCurrentWidget(window->TabSheet4);
-  Type(window->TxtD3, "1");
-  Enter(window->TxtD3);
-  EXPECT_EQ(window->PnlStatus3->text(), "");
-  EXPECT_EQ(window->PnlStatus2->text(), InputError());
+  Controls(*window).PageControl->setCurrentWidget(Controls(*window).TabSheet4);
+  Type(Controls(*window).TxtD3, "1");
+  Enter(Controls(*window).TxtD3);
+  EXPECT_EQ(Controls(*window).PnlStatus3->text(), "");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), InputError());
   EXPECT_EQ(feedback.beeps, 3);
 }
 
 TEST_F(MainWindowTest, SwitchingTheDecimalPointRewritesTheFieldsThatRead) {
   Solve2("1", "x", "1");
-  window->TxtA2->setText("3.14159");
-  window->TxtB2->setText("abc");
-  window->TxtC2->setText("12345");
-  window->TxtA3->setText("2");
-  window->TxtB3->setText("1.5");
+  Controls(*window).TxtA2->setText("3.14159");
+  Controls(*window).TxtB2->setText("abc");
+  Controls(*window).TxtC2->setText("12345");
+  Controls(*window).TxtA3->setText("2");
+  Controls(*window).TxtB3->setText("1.5");
   Solve3("2", "1.5", "", "q");  // leaves the third-degree error shown
-  window->TxtD3->setText("1e3");
+  Controls(*window).TxtD3->setText("1e3");
   Solve2("3.14159", "abc", "12345");
-  ASSERT_EQ(window->PnlStatus2->text(), InputError());
-  ASSERT_EQ(window->PnlStatus3->text(), InputError());
+  ASSERT_EQ(Controls(*window).PnlStatus2->text(), InputError());
+  ASSERT_EQ(Controls(*window).PnlStatus3->text(), InputError());
 
   ChooseDecimal(1);
   EXPECT_EQ(zandrix::DecimalSeparator(), ',');
-  EXPECT_EQ(window->TxtA2->text(), "3,142");
-  EXPECT_EQ(window->TxtB2->text(), "abc");
-  EXPECT_EQ(window->TxtC2->text(), "1,235E4");
-  EXPECT_EQ(window->PnlStatus2->text(), "");  // a second-degree field changed
-  EXPECT_EQ(window->TxtA3->text(), "2");
-  EXPECT_EQ(window->TxtB3->text(), "1,5");
-  EXPECT_EQ(window->TxtC3->text(), "0");
-  EXPECT_EQ(window->TxtD3->text(), "1000");
+  EXPECT_EQ(Controls(*window).TxtA2->text(), "3,142");
+  EXPECT_EQ(Controls(*window).TxtB2->text(), "abc");
+  EXPECT_EQ(Controls(*window).TxtC2->text(), "1,235E4");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "");  // a second-degree field changed
+  EXPECT_EQ(Controls(*window).TxtA3->text(), "2");
+  EXPECT_EQ(Controls(*window).TxtB3->text(), "1,5");
+  EXPECT_EQ(Controls(*window).TxtC3->text(), "0");
+  EXPECT_EQ(Controls(*window).TxtD3->text(), "1000");
   // TxtA3 kept its text and TxtB3 has no change handler: the error stays.
-  EXPECT_EQ(window->PnlStatus3->text(), InputError());
+  EXPECT_EQ(Controls(*window).PnlStatus3->text(), InputError());
 
   ChooseDecimal(0);
   EXPECT_EQ(zandrix::DecimalSeparator(), '.');
-  EXPECT_EQ(window->TxtA2->text(), "3.142");
-  EXPECT_EQ(window->TxtB3->text(), "1.5");
-  EXPECT_EQ(window->TxtB2->text(), "abc");
+  EXPECT_EQ(Controls(*window).TxtA2->text(), "3.142");
+  EXPECT_EQ(Controls(*window).TxtB3->text(), "1.5");
+  EXPECT_EQ(Controls(*window).TxtB2->text(), "abc");
 }
 
 TEST_F(MainWindowTest, PrecisionIsReadFromTheSpinEditAsTypedAtEveryNumber) {
@@ -308,17 +324,17 @@ TEST_F(MainWindowTest, PrecisionIsReadFromTheSpinEditAsTypedAtEveryNumber) {
       {"", "x = 0.33"},
       {"4.5", "x = 0.33"},
   };
-  Type(window->TxtA2, "0");
-  Type(window->TxtB2, "3");
-  Type(window->TxtC2, "-1");
+  Type(Controls(*window).TxtA2, "0");
+  Type(Controls(*window).TxtB2, "3");
+  Type(Controls(*window).TxtC2, "-1");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    Type(window->TxtPrecision, c.typed);
-    Enter(window->TxtPrecision);
+    Type(Controls(*window).TxtPrecision, c.typed);
+    Enter(Controls(*window).TxtPrecision);
     const QStringList lines = Output().split('\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[2], c.root);
-    window->BtnClear->click();
+    Controls(*window).BtnClear->click();
   }
 }
 
@@ -326,22 +342,22 @@ TEST_F(MainWindowTest, HintsFromMenuAndButtonInAnyMixKeepButtonAndTooltipsInStep
   const auto tooltipShows = [this] {
     QToolTip::hideText();
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }, 2000));
-    const QPoint centre = window->BtnExit->rect().center();
-    QHelpEvent help(QEvent::ToolTip, centre, window->BtnExit->mapToGlobal(centre));
-    QApplication::sendEvent(window->BtnExit, &help);
+    const QPoint centre = Controls(*window).BtnExit->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, Controls(*window).BtnExit->mapToGlobal(centre));
+    QApplication::sendEvent(Controls(*window).BtnExit, &help);
     return QToolTip::text() == "Exit";
   };
   ASSERT_TRUE(window->ShowHint());
-  EXPECT_TRUE(window->BtnHints->isChecked());
+  EXPECT_TRUE(Controls(*window).BtnHints->isChecked());
   EXPECT_TRUE(tooltipShows());
 
   const std::function<void()> steps[] = {
-      [this] { window->MnuOptHints->trigger(); },
-      [this] { QTest::mouseClick(window->BtnHints, Qt::LeftButton); },
-      [this] { QTest::mouseClick(window->BtnHints, Qt::LeftButton); },
-      [this] { window->MnuOptHints->trigger(); },
-      [this] { window->MnuOptHints->trigger(); },
-      [this] { QTest::mouseClick(window->BtnHints, Qt::LeftButton); },
+      [this] { Controls(*window).MnuOptHints->trigger(); },
+      [this] { QTest::mouseClick(Controls(*window).BtnHints, Qt::LeftButton); },
+      [this] { QTest::mouseClick(Controls(*window).BtnHints, Qt::LeftButton); },
+      [this] { Controls(*window).MnuOptHints->trigger(); },
+      [this] { Controls(*window).MnuOptHints->trigger(); },
+      [this] { QTest::mouseClick(Controls(*window).BtnHints, Qt::LeftButton); },
   };
   bool expected = true;
   int step = 0;
@@ -350,71 +366,76 @@ TEST_F(MainWindowTest, HintsFromMenuAndButtonInAnyMixKeepButtonAndTooltipsInStep
     toggle();
     expected = !expected;
     EXPECT_EQ(window->ShowHint(), expected);
-    EXPECT_EQ(window->BtnHints->isChecked(), expected);
+    EXPECT_EQ(Controls(*window).BtnHints->isChecked(), expected);
     EXPECT_EQ(tooltipShows(), expected);
   }
 }
 
 TEST_F(MainWindowTest, OptionsMenuShowsHintsDisabledAndUncheckedWhileTheToolbarIsHidden) {
   const auto openOptions = [this] {
-    window->MnuOptions->popup(window->mapToGlobal(QPoint(20, 20)));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->MnuOptions->isVisible(); }, 2000));
-    window->MnuOptions->hide();
+    Controls(*window).MnuOptions->popup(window->mapToGlobal(QPoint(20, 20)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return Controls(*window).MnuOptions->isVisible(); }, 2000));
+    Controls(*window).MnuOptions->hide();
   };
-  const int inputTop = window->PnlInput->y();
-  window->MnuOptToolBar->trigger();
-  ASSERT_TRUE(window->ToolBar->isHidden());
+  const int inputTop = Controls(*window).PnlInput->y();
+  Controls(*window).MnuOptToolBar->trigger();
+  ASSERT_TRUE(Controls(*window).ToolBar->isHidden());
   openOptions();
-  EXPECT_FALSE(window->MnuOptToolBar->isChecked());
-  EXPECT_FALSE(window->MnuOptHints->isEnabled());
-  EXPECT_FALSE(window->MnuOptHints->isChecked());
+  EXPECT_FALSE(Controls(*window).MnuOptToolBar->isChecked());
+  EXPECT_FALSE(Controls(*window).MnuOptHints->isEnabled());
+  EXPECT_FALSE(Controls(*window).MnuOptHints->isChecked());
   EXPECT_TRUE(window->ShowHint());
   QTest::qWait(0);
-  EXPECT_EQ(window->PnlInput->y(), inputTop - 24);  // the input panel moved up
+  EXPECT_EQ(Controls(*window).PnlInput->y(), inputTop - 24);  // the input panel moved up
 
-  window->MnuOptToolBar->trigger();
+  Controls(*window).MnuOptToolBar->trigger();
   openOptions();
-  EXPECT_TRUE(window->MnuOptToolBar->isChecked());
-  EXPECT_TRUE(window->MnuOptHints->isEnabled());
-  EXPECT_TRUE(window->MnuOptHints->isChecked());
+  EXPECT_TRUE(Controls(*window).MnuOptToolBar->isChecked());
+  EXPECT_TRUE(Controls(*window).MnuOptHints->isEnabled());
+  EXPECT_TRUE(Controls(*window).MnuOptHints->isChecked());
 
-  QTest::mouseClick(window->BtnHints, Qt::LeftButton);
+  QTest::mouseClick(Controls(*window).BtnHints, Qt::LeftButton);
   openOptions();
-  EXPECT_TRUE(window->MnuOptHints->isEnabled());
-  EXPECT_FALSE(window->MnuOptHints->isChecked());
+  EXPECT_TRUE(Controls(*window).MnuOptHints->isEnabled());
+  EXPECT_FALSE(Controls(*window).MnuOptHints->isChecked());
 }
 
 TEST_F(MainWindowTest, FontApplyChangesTheTenTextControlsAndCancelKeepsIt) {
-  const QList<QWidget*> textControls{
-      window->TxtEquation2, window->TxtA2, window->TxtB2, window->TxtC2, window->TxtEquation3,
-      window->TxtA3,        window->TxtB3, window->TxtC3, window->TxtD3, window->TxtOutput};
-  const QList<QWidget*> others{window->LblA2, window->BtnOK, window->GrpPrecision,
-                               window->PnlStatus2, window->LblPrecision};
-  const QFont labelFont = window->LblA2->font();
+  const QList<QWidget*> textControls{Controls(*window).TxtEquation2, Controls(*window).TxtA2,
+                                     Controls(*window).TxtB2,        Controls(*window).TxtC2,
+                                     Controls(*window).TxtEquation3, Controls(*window).TxtA3,
+                                     Controls(*window).TxtB3,        Controls(*window).TxtC3,
+                                     Controls(*window).TxtD3,        Controls(*window).TxtOutput};
+  const QList<QWidget*> others{Controls(*window).LblA2, Controls(*window).BtnOK,
+                               Controls(*window).GrpPrecision, Controls(*window).PnlStatus2,
+                               Controls(*window).LblPrecision};
+  const QFont labelFont = Controls(*window).LblA2->font();
   for (QWidget* control : textControls) {
-    EXPECT_EQ(control->font(), window->FontDialog->TextFont())
+    EXPECT_EQ(control->font(), Controls(*window).FontDialog->TextFont())
         << control->objectName().toStdString();
   }
 
-  QFont chosen = window->FontDialog->TextFont();
+  QFont chosen = Controls(*window).FontDialog->TextFont();
   chosen.setPixelSize(21);
   chosen.setItalic(true);
   bool wasOpen = false;
   OnModal([&](QWidget* dialog) {
-    wasOpen = dialog == window->FontDialog;
-    window->FontDialog->SetTextFont(chosen);
-    window->FontDialog->SetTextColor(0x0000FF);  // explicit red
-    window->FontDialog->LoadSelection();
-    auto* apply = window->FontDialog->findChild<QPushButton*>("ApplyButton");
+    wasOpen = dialog == Controls(*window).FontDialog;
+    Controls(*window).FontDialog->SetTextFont(chosen);
+    Controls(*window).FontDialog->SetTextColor(0x0000FF);  // explicit red
+    Controls(*window).FontDialog->LoadSelection();
+    auto* apply = Controls(*window).FontDialog->findChild<QPushButton*>("ApplyButton");
     QTest::mouseClick(apply, Qt::LeftButton);
     for (QWidget* control : textControls) {
       EXPECT_EQ(control->font().pixelSize(), 21) << control->objectName().toStdString();
       EXPECT_TRUE(control->font().italic());
       EXPECT_EQ(control->palette().color(QPalette::Text), QColor(255, 0, 0));
     }
-    QTest::mouseClick(window->FontDialog->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+    QTest::mouseClick(Controls(*window).FontDialog->findChild<QPushButton*>("CancelButton"),
+                      Qt::LeftButton);
   });
-  window->MnuOptFont->trigger();
+  Controls(*window).MnuOptFont->trigger();
   EXPECT_TRUE(wasOpen);
   for (QWidget* control : textControls) {
     EXPECT_EQ(control->font().pixelSize(), 21) << control->objectName().toStdString();
@@ -451,41 +472,41 @@ const CaptionCase kCaptions[] = {
     {"MnuHelpAbout", "&About", "&Info"},
 };
 
-QString Caption(TMainWindow& w, const QString& control) {
+QString Caption(MainWindow& w, const QString& control) {
   if (control == "window")
     return w.windowTitle();
   if (control == "tab 0")
-    return w.PageControl->tabText(0);
+    return Controls(w).PageControl->tabText(0);
   if (control == "tab 1")
-    return w.PageControl->tabText(1);
+    return Controls(w).PageControl->tabText(1);
   if (control == "GrpPrecision")
-    return w.GrpPrecision->title();
+    return Controls(w).GrpPrecision->title();
   if (control == "LblPrecision")
-    return w.LblPrecision->text();
+    return Controls(w).LblPrecision->text();
   if (control == "GrpDecimal")
-    return w.GrpDecimal->title();
+    return Controls(w).GrpDecimal->title();
   if (control == "GrpDecimal 0")
-    return w.GrpDecimal->Button(0)->text();
+    return Controls(w).GrpDecimal->Button(0)->text();
   if (control == "GrpDecimal 1")
-    return w.GrpDecimal->Button(1)->text();
+    return Controls(w).GrpDecimal->Button(1)->text();
   if (control == "BtnClear")
-    return w.BtnClear->text();
+    return Controls(w).BtnClear->text();
   if (control == "BtnClose")
-    return w.BtnClose->text();
+    return Controls(w).BtnClose->text();
   if (control == "MnuFile")
-    return w.MnuFile->title();
+    return Controls(w).MnuFile->title();
   if (control == "MnuFileExit")
-    return w.MnuFileExit->text();
+    return Controls(w).MnuFileExit->text();
   if (control == "MnuOptions")
-    return w.MnuOptions->title();
+    return Controls(w).MnuOptions->title();
   if (control == "MnuOptToolBar")
-    return w.MnuOptToolBar->text();
+    return Controls(w).MnuOptToolBar->text();
   if (control == "MnuOptExact")
-    return w.MnuOptExact->text();
+    return Controls(w).MnuOptExact->text();
   if (control == "MnuOptLanguage")
-    return w.MnuOptLanguage->title();
+    return Controls(w).MnuOptLanguage->title();
   if (control == "MnuHelpAbout")
-    return w.MnuHelpAbout->text();
+    return Controls(w).MnuHelpAbout->text();
   return "?";
 }
 
@@ -494,27 +515,27 @@ TEST_F(MainWindowTest, LanguageRoundTripSetsEveryCaptionAndNotTheDesignedOnes) {
     for (const CaptionCase& c : kCaptions) {
       EXPECT_EQ(Caption(*window, c.control), dutch ? c.dutch : c.english) << c.control;
     }
-    EXPECT_EQ(window->MnuOptLangUS->isChecked(), !dutch);
-    EXPECT_EQ(window->MnuOptLangNL->isChecked(), dutch);
-    EXPECT_EQ(window->BtnUS->isChecked(), !dutch);
-    EXPECT_EQ(window->BtnNL->isChecked(), dutch);
+    EXPECT_EQ(Controls(*window).MnuOptLangUS->isChecked(), !dutch);
+    EXPECT_EQ(Controls(*window).MnuOptLangNL->isChecked(), dutch);
+    EXPECT_EQ(Controls(*window).BtnUS->isChecked(), !dutch);
+    EXPECT_EQ(Controls(*window).BtnNL->isChecked(), dutch);
     EXPECT_EQ(zandrix::Language, dutch ? 1 : 0);
   };
   SCOPED_TRACE("after start-up");
   expectLanguage(false);
 
-  QTest::mouseClick(window->BtnNL, Qt::LeftButton);
+  QTest::mouseClick(Controls(*window).BtnNL, Qt::LeftButton);
   expectLanguage(true);
-  QTest::mouseClick(window->BtnNL, Qt::LeftButton);  // the flag already down: no change
+  QTest::mouseClick(Controls(*window).BtnNL, Qt::LeftButton);  // the flag already down: no change
   expectLanguage(true);
-  window->MnuOptLangUS->trigger();
+  Controls(*window).MnuOptLangUS->trigger();
   expectLanguage(false);
-  window->MnuOptLangNL->trigger();
+  Controls(*window).MnuOptLangNL->trigger();
   expectLanguage(true);
-  QTest::mouseClick(window->BtnUS, Qt::LeftButton);
+  QTest::mouseClick(Controls(*window).BtnUS, Qt::LeftButton);
   expectLanguage(false);
   // The taskbar text keeps the start-up language.
-  window->MnuOptLangNL->trigger();
+  Controls(*window).MnuOptLangNL->trigger();
   EXPECT_EQ(UserFeedback::ApplicationTitle(), "Solve 2nd or 3rd degree equation");
 }
 
@@ -524,19 +545,19 @@ TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
   Solve3("1", "-6", "11", "-6");
   const QString english = Output();
   EXPECT_TRUE(english.contains("Three separate real roots:"));
-  window->MnuOptLangNL->trigger();
+  Controls(*window).MnuOptLangNL->trigger();
   EXPECT_EQ(Output(), english);
-  EXPECT_EQ(window->PnlStatus2->text(), "Incorrect: input must be numeric");
-  EXPECT_EQ(window->GrpDecimal->ItemIndex(), 1);
-  EXPECT_TRUE(window->GrpDecimal->Button(1)->isChecked());
-  EXPECT_EQ(window->GrpDecimal->Button(1)->text(), "Komma");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Incorrect: input must be numeric");
+  EXPECT_EQ(Controls(*window).GrpDecimal->ItemIndex(), 1);
+  EXPECT_TRUE(Controls(*window).GrpDecimal->Button(1)->isChecked());
+  EXPECT_EQ(Controls(*window).GrpDecimal->Button(1)->text(), "Komma");
   EXPECT_EQ(zandrix::DecimalSeparator(), ',');
 
   Solve3("1", "-6", "11", "-6");
   EXPECT_TRUE(Output().startsWith(english));
   EXPECT_TRUE(Output().mid(english.size()).contains("\nDrie verschillende reele wortels\n"));
   Solve2("1", "y", "2");
-  EXPECT_EQ(window->PnlStatus2->text(), "Fout: invoer moet een getal zijn");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Fout: invoer moet een getal zijn");
 }
 
 class MainWindowUnknownLanguageTest : public MainWindowTest {
@@ -546,15 +567,15 @@ class MainWindowUnknownLanguageTest : public MainWindowTest {
 
 TEST_F(MainWindowUnknownLanguageTest, KeepsTheDesignedCaptionsAndEnglishTexts) {
   EXPECT_EQ(zandrix::Language, 2);
-  EXPECT_EQ(window->BtnClose->text(), "&Close");
-  EXPECT_EQ(window->MnuOptToolBar->text(), "&ToolBar");
-  EXPECT_EQ(window->MnuOptLanguage->title(), "&Language...");
+  EXPECT_EQ(Controls(*window).BtnClose->text(), "&Close");
+  EXPECT_EQ(Controls(*window).MnuOptToolBar->text(), "&ToolBar");
+  EXPECT_EQ(Controls(*window).MnuOptLanguage->title(), "&Language...");
   EXPECT_EQ(window->windowTitle(), "Solve 2nd or 3rd degree equation");
-  EXPECT_TRUE(window->MnuOptLangUS->isChecked());
-  EXPECT_FALSE(window->MnuOptLangNL->isChecked());
-  EXPECT_TRUE(window->BtnUS->isChecked());
+  EXPECT_TRUE(Controls(*window).MnuOptLangUS->isChecked());
+  EXPECT_FALSE(Controls(*window).MnuOptLangNL->isChecked());
+  EXPECT_TRUE(Controls(*window).BtnUS->isChecked());
   Solve2("x", "", "");
-  EXPECT_EQ(window->PnlStatus2->text(), "Incorrect: input must be numeric");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Incorrect: input must be numeric");
 }
 
 class MainWindowDutchStartTest : public MainWindowTest {
@@ -566,16 +587,17 @@ class MainWindowDutchStartTest : public MainWindowTest {
 };
 
 TEST_F(MainWindowDutchStartTest, FirstShowNamesTheSettingsFileAndSetsTitleAndSeparator) {
-  EXPECT_EQ(QString::fromStdString(zandrix::IniFileName), SettingsFile());
+  // A window made without a settings file of its own keeps it beside the program.
+  EXPECT_EQ(QString::fromStdString(MainWindow::SettingsFileOfThisProgram().file), SettingsFile());
   EXPECT_EQ(window->windowTitle(), "Oplossing 2e of 3e graads vergelijking");
   EXPECT_EQ(UserFeedback::ApplicationTitle(), "Oplossing 2e of 3e graads vergelijking");
-  EXPECT_EQ(window->BtnClose->text(), "Sluiten");
-  EXPECT_TRUE(window->BtnNL->isChecked());
+  EXPECT_EQ(Controls(*window).BtnClose->text(), "Sluiten");
+  EXPECT_TRUE(Controls(*window).BtnNL->isChecked());
   // The "Dot" item selected at design time replaces the regional comma.
   EXPECT_EQ(zandrix::DecimalSeparator(), '.');
 
   // Later switches change the caption but not the application title.
-  window->MnuOptLangUS->trigger();
+  Controls(*window).MnuOptLangUS->trigger();
   EXPECT_EQ(window->windowTitle(), "Solve 2nd or 3rd degree equation");
   EXPECT_EQ(UserFeedback::ApplicationTitle(), "Oplossing 2e of 3e graads vergelijking");
 }
@@ -588,45 +610,48 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
     bool modal = false;
   };
   QWidget* shownModal = nullptr;
-  const auto aboutShown = [&] { return shownModal == AboutBox && AboutBox != nullptr; };
-  const auto fontShown = [&] { return shownModal == window->FontDialog; };
+  const auto aboutShown = [&] {
+    return shownModal != nullptr && shownModal->objectName() == QStringLiteral("AboutBox");
+  };
+  const auto fontShown = [&] { return shownModal == Controls(*window).FontDialog; };
   const auto closed = [this] { return !window->isVisible(); };
-  const auto toolbarHidden = [this] { return window->ToolBar->isHidden(); };
+  const auto toolbarHidden = [this] { return Controls(*window).ToolBar->isHidden(); };
   const auto hintsOff = [this] { return !window->ShowHint(); };
   const auto dutch = [] { return zandrix::Language == 1; };
-  const auto exact = [this] { return window->MnuOptExact->isChecked(); };
+  const auto exact = [this] { return Controls(*window).MnuOptExact->isChecked(); };
   const auto click = [](QAbstractButton* b) {
     return [b] { QTest::mouseClick(b, Qt::LeftButton); };
   };
   const auto trigger = [](QAction* a) { return [a] { a->trigger(); }; };
-  TMainWindow& w = *window;
+  MainWindow& w = *window;
   const Case cases[] = {
-      {"MnuFileExit", trigger(w.MnuFileExit), closed},
-      {"BtnExit", click(w.BtnExit), closed},
-      {"BtnClose", click(w.BtnClose), closed},
-      {"Alt+X", [&w] { QTest::keyClick(w.TxtA2, Qt::Key_X, Qt::AltModifier); }, closed},
-      {"MnuOptToolBar", trigger(w.MnuOptToolBar), toolbarHidden},
-      {"MnuOptHints", trigger(w.MnuOptHints), hintsOff},
-      {"BtnHints", click(w.BtnHints), hintsOff},
-      {"MnuOptFont", trigger(w.MnuOptFont), fontShown, true},
-      {"BtnFont", click(w.BtnFont), fontShown, true},
-      {"MnuOptExact", trigger(w.MnuOptExact), exact},
-      {"MnuOptLangNL", trigger(w.MnuOptLangNL), dutch},
-      {"BtnNL", click(w.BtnNL), dutch},
-      {"MnuHelpAbout", trigger(w.MnuHelpAbout), aboutShown, true},
-      {"BtnHelp", click(w.BtnHelp), aboutShown, true},
-      {"F1", [&w] { QTest::keyClick(w.TxtB2, Qt::Key_F1); }, aboutShown, true},
+      {"MnuFileExit", trigger(Controls(w).MnuFileExit), closed},
+      {"BtnExit", click(Controls(w).BtnExit), closed},
+      {"BtnClose", click(Controls(w).BtnClose), closed},
+      {"Alt+X", [&w] { QTest::keyClick(Controls(w).TxtA2, Qt::Key_X, Qt::AltModifier); }, closed},
+      {"MnuOptToolBar", trigger(Controls(w).MnuOptToolBar), toolbarHidden},
+      {"MnuOptHints", trigger(Controls(w).MnuOptHints), hintsOff},
+      {"BtnHints", click(Controls(w).BtnHints), hintsOff},
+      {"MnuOptFont", trigger(Controls(w).MnuOptFont), fontShown, true},
+      {"BtnFont", click(Controls(w).BtnFont), fontShown, true},
+      {"MnuOptExact", trigger(Controls(w).MnuOptExact), exact},
+      {"MnuOptLangNL", trigger(Controls(w).MnuOptLangNL), dutch},
+      {"BtnNL", click(Controls(w).BtnNL), dutch},
+      {"MnuHelpAbout", trigger(Controls(w).MnuHelpAbout), aboutShown, true},
+      {"BtnHelp", click(Controls(w).BtnHelp), aboutShown, true},
+      {"F1", [&w] { QTest::keyClick(Controls(w).TxtB2, Qt::Key_F1); }, aboutShown, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Back to the start state.
     window->show();
     ASSERT_TRUE(Activate());
-    window->ToolBar->show();
-    window->SetShowHint(true);
+    Controls(*window).ToolBar->show();
+    if (!window->ShowHint())
+      Controls(*window).BtnHints->click();
     window->ApplyLanguage(0);
-    window->MnuOptExact->setChecked(false);
-    window->TxtA2->setFocus();
+    Controls(*window).MnuOptExact->setChecked(false);
+    Controls(*window).TxtA2->setFocus();
     shownModal = nullptr;
     if (c.modal) {
       OnModal([&](QWidget* modal) {
@@ -644,7 +669,7 @@ TEST_F(MainWindowTest, OverflowStopsTheBlockAndShowsTheErrorBoxThenTheProgramGoe
   Solve2("1", "1E4000", "0");
   EXPECT_EQ(feedback.errors, QStringList{"Floating point overflow."});
   EXPECT_EQ(Output(), "x^2 + 1E4000 x = 0");
-  EXPECT_EQ(window->PnlStatus2->text(), "");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "");
 
   Solve2("1", "-3", "2");
   EXPECT_EQ(Output(), "x^2 + 1E4000 x = 0\n" + kTwoSeparate);
@@ -658,24 +683,26 @@ TEST_F(MainWindowTest, ACoefficientPastedPastQtsDefaultLengthIsReadWhole) {
   Solve2("0", "1e5", "-100000");
   const QString typed = Output();
 
-  window->PageControl->setCurrentWidget(window->TabSheet3);
-  Type(window->TxtA2, "0");
-  Type(window->TxtC2, "-100000");
+  Controls(*window).PageControl->setCurrentWidget(Controls(*window).TabSheet3);
+  Type(Controls(*window).TxtA2, "0");
+  Type(Controls(*window).TxtC2, "-100000");
   for (const QString& text : {longOne, longBad}) {
     QApplication::clipboard()->setText(text);
-    window->TxtB2->setFocus(Qt::TabFocusReason);
-    window->TxtB2->selectAll();
-    window->TxtB2->paste();
-    EXPECT_EQ(window->TxtB2->text().size(), text.size());
-    Enter(window->TxtC2);
+    Controls(*window).TxtB2->setFocus(Qt::TabFocusReason);
+    Controls(*window).TxtB2->selectAll();
+    Controls(*window).TxtB2->paste();
+    EXPECT_EQ(Controls(*window).TxtB2->text().size(), text.size());
+    Enter(Controls(*window).TxtC2);
   }
   // The same block again for the whole paste, and none for the text that does not read.
   EXPECT_EQ(Output(), typed + "\n" + typed);
-  EXPECT_EQ(window->PnlStatus2->text(), InputError());
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), InputError());
 
   // Every coefficient field, not only the one above.
-  for (QLineEdit* field : {window->TxtA2, window->TxtB2, window->TxtC2, window->TxtA3,
-                           window->TxtB3, window->TxtC3, window->TxtD3}) {
+  for (QLineEdit* field :
+       {Controls(*window).TxtA2, Controls(*window).TxtB2, Controls(*window).TxtC2,
+        Controls(*window).TxtA3, Controls(*window).TxtB3, Controls(*window).TxtC3,
+        Controls(*window).TxtD3}) {
     field->setText(longBad);
     EXPECT_EQ(field->text().size(), longBad.size()) << field->objectName().toStdString();
   }
@@ -688,20 +715,20 @@ TEST_F(MainWindowTest, ClassicSolvesLoadNoExactLibrary) {
   Solve2("1", "-3", "2");
   Solve3("1", "0", "0", "-8");
   EXPECT_EQ(zandrix::ExactLoadRequests(), before);
-  window->MnuOptExact->setChecked(true);
+  Controls(*window).MnuOptExact->setChecked(true);
   EXPECT_GT(zandrix::ExactLoadRequests(), before);
-  window->MnuOptExact->setChecked(false);
+  Controls(*window).MnuOptExact->setChecked(false);
 }
 
 TEST_F(MainWindowTest, ClearEmptiesOnlyTheTranscript) {
   Solve2("1", "x", "2");
   Solve3("1", "0", "0", "-8");
   ASSERT_FALSE(Output().isEmpty());
-  window->BtnClear->click();
+  Controls(*window).BtnClear->click();
   EXPECT_EQ(Output(), "");
-  EXPECT_EQ(window->TxtB2->text(), "x");
-  EXPECT_EQ(window->PnlStatus2->text(), InputError());
-  window->BtnClear->click();
+  EXPECT_EQ(Controls(*window).TxtB2->text(), "x");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), InputError());
+  Controls(*window).BtnClear->click();
   EXPECT_EQ(Output(), "");
   // A block after clearing starts on the first line.
   Solve2("1", "-3", "2");
@@ -718,12 +745,12 @@ TEST_F(MainWindowTest, WindowKeepsItsMinimumSizeAndTheFlagsTheirPlaces) {
   window->resize(700, 600);
   QTest::qWait(0);
   EXPECT_EQ(window->size(), QSize(700, 600));
-  EXPECT_EQ(window->BtnUS->geometry(), QRect(230, 2, 32, 20));
-  EXPECT_EQ(window->BtnNL->geometry(), QRect(262, 2, 32, 20));
-  EXPECT_EQ(window->ToolBar->height(), 24);
-  EXPECT_EQ(window->PnlInput->height(), 193);
-  EXPECT_EQ(window->PnlButtons->width(), 110);
-  EXPECT_GT(window->TxtOutput->height(), 300);  // the output pane takes the rest
+  EXPECT_EQ(Controls(*window).BtnUS->geometry(), QRect(230, 2, 32, 20));
+  EXPECT_EQ(Controls(*window).BtnNL->geometry(), QRect(262, 2, 32, 20));
+  EXPECT_EQ(Controls(*window).ToolBar->height(), 24);
+  EXPECT_EQ(Controls(*window).PnlInput->height(), 193);
+  EXPECT_EQ(Controls(*window).PnlButtons->width(), 110);
+  EXPECT_GT(Controls(*window).TxtOutput->height(), 300);  // the output pane takes the rest
 }
 
 TEST_F(MainWindowTest, TabWalksTheActiveTabsFieldsThenTheButtonsPanel) {
@@ -737,13 +764,13 @@ TEST_F(MainWindowTest, TabWalksTheActiveTabsFieldsThenTheButtonsPanel) {
     }
     return names;
   };
-  EXPECT_EQ(walk(window->TxtA2, 6),
+  EXPECT_EQ(walk(Controls(*window).TxtA2, 6),
             (QStringList{"TxtB2", "TxtC2", "BtnOK", "BtnClear", "BtnClose", "TxtPrecision"}));
-  window->PageControl->setCurrentWidget(window->TabSheet4);
-  EXPECT_EQ(walk(window->TxtB3, 3), (QStringList{"TxtC3", "TxtD3", "BtnOK"}));
+  Controls(*window).PageControl->setCurrentWidget(Controls(*window).TabSheet4);
+  EXPECT_EQ(walk(Controls(*window).TxtB3, 3), (QStringList{"TxtC3", "TxtD3", "BtnOK"}));
   // The tab strip follows the output pane.
-  EXPECT_EQ(walk(window->TxtOutput, 2),
-            (QStringList{window->PageControl->tabBar()->objectName(), "TxtA3"}));
+  EXPECT_EQ(walk(Controls(*window).TxtOutput, 2),
+            (QStringList{Controls(*window).PageControl->tabBar()->objectName(), "TxtA3"}));
 }
 
 TEST_F(MainWindowTest, LabelsShowTheirWholeTextInBothLanguages) {
@@ -762,11 +789,11 @@ TEST_F(MainWindowTest, LabelsShowTheirWholeTextInBothLanguages) {
 // once on, OK on either tab solves exactly, and input that does not read is still reported in
 // the status line with the beep.
 TEST_F(MainWindowTest, ExactRootsItemSolvesBothTabsExactly) {
-  EXPECT_TRUE(window->MnuOptions->actions().contains(window->MnuOptExact));
-  EXPECT_TRUE(window->MnuOptExact->isCheckable());
-  EXPECT_FALSE(window->MnuOptExact->isChecked());
+  EXPECT_TRUE(Controls(*window).MnuOptions->actions().contains(Controls(*window).MnuOptExact));
+  EXPECT_TRUE(Controls(*window).MnuOptExact->isCheckable());
+  EXPECT_FALSE(Controls(*window).MnuOptExact->isChecked());
   QStringList buttons;
-  for (const QToolButton* button : window->ToolBar->findChildren<QToolButton*>())
+  for (const QToolButton* button : Controls(*window).ToolBar->findChildren<QToolButton*>())
     buttons << button->objectName();
   buttons.sort();
   EXPECT_EQ(buttons, (QStringList{"BtnExit", "BtnFont", "BtnHelp", "BtnHints", "BtnNL", "BtnUS"}));
@@ -775,29 +802,81 @@ TEST_F(MainWindowTest, ExactRootsItemSolvesBothTabsExactly) {
   EXPECT_EQ(Output(),
             "x^3 - 4 x^2 + 5 x - 2 = 0\nOne real and two conjungate complex roots:\nx1 = 2\n"
             "x2,3 = 1 +/- i * 4.599E-10\n");
-  window->MnuOptExact->trigger();
-  EXPECT_TRUE(window->MnuOptExact->isChecked());
-  QTest::keyClick(window->TxtD3, Qt::Key_Escape);
+  Controls(*window).MnuOptExact->trigger();
+  EXPECT_TRUE(Controls(*window).MnuOptExact->isChecked());
+  QTest::keyClick(Controls(*window).TxtD3, Qt::Key_Escape);
   Solve3("1", "-4", "5", "-2");
+  ASSERT_TRUE(ExactSolveOver());
   EXPECT_EQ(Output(),
             "x^3 - 4 x^2 + 5 x - 2 = 0\nOne separate and two identical real roots:\nx1 = 2\n"
             "x2 = x3 = 1\n");
 
   // Where the classic formulas fault, the exact mode writes the whole block, without a box.
-  QTest::keyClick(window->TxtD3, Qt::Key_Escape);
+  QTest::keyClick(Controls(*window).TxtD3, Qt::Key_Escape);
   Solve2("1E4000", "1E-2000", "0");
+  ASSERT_TRUE(ExactSolveOver());
   EXPECT_EQ(Output(),
             "1E4000 x^2 + 1E-2000 x = 0\nTwo separate real roots:\nx1 = 0\n"
             "x2 = -1E-6000\n");
   EXPECT_TRUE(feedback.errors.isEmpty());
 
-  Type(window->TxtB2, "abc");
-  Enter(window->TxtB2);
-  EXPECT_EQ(window->PnlStatus2->text(), InputError());
+  Type(Controls(*window).TxtB2, "abc");
+  Enter(Controls(*window).TxtB2);
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), InputError());
   EXPECT_EQ(feedback.beeps, 1);
 
-  window->MnuOptExact->trigger();
-  EXPECT_FALSE(window->MnuOptExact->isChecked());
+  Controls(*window).MnuOptExact->trigger();
+  EXPECT_FALSE(Controls(*window).MnuOptExact->isChecked());
+}
+
+// A slow exact line: a near-double root beside a tiny term, about a second's work at 18 digits
+// for the exact solver of today. The checks below hold however fast it gets: the window only
+// learns that a solve ended from its own event loop, which the key presses do not run.
+TEST_F(MainWindowTest, ASecondEnterDuringAnExactSolveIsNotQueuedBehindIt) {
+  Controls(*window).MnuOptExact->trigger();
+  Controls(*window).TxtPrecision->SetValue(18);
+  Solve3("1", "-2", "1", "1E-1000");
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Enter(Controls(*window).TxtD3);
+  QTest::mouseClick(Controls(*window).BtnOK, Qt::LeftButton);
+  ASSERT_TRUE(ExactSolveOver());
+  QTest::qWait(50);  // a second solve, had one started, would show its cursor again by now
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_EQ(Output().count("x^3 - 2 x^2 + x + 1E-1000 = 0"), 1) << Output().toStdString();
+  EXPECT_EQ(Output().count("One real and two conjungate complex roots:"), 1);
+  EXPECT_TRUE(feedback.errors.isEmpty());
+  EXPECT_TRUE(SolveThreadsEnded());
+}
+
+TEST_F(MainWindowTest, EscapeCancelsAnExactSolveAndTheNextEnterSolvesAgain) {
+  Controls(*window).MnuOptExact->trigger();
+  Controls(*window).TxtPrecision->SetValue(18);
+  Solve2("1", "2", "3");
+  ASSERT_TRUE(ExactSolveOver());
+  const QString before = Output();
+  Solve3("1", "-2", "1", "1E-1000");
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  QTest::keyClick(Controls(*window).TxtD3, Qt::Key_Escape);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the window is the user's again
+  ASSERT_TRUE(SolveThreadsEnded());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Output(), before);  // nothing of the cancelled solve, and nothing cleared
+  EXPECT_TRUE(feedback.errors.isEmpty());
+
+  Enter(Controls(*window).TxtD3);
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_EQ(Output().count("x^3 - 2 x^2 + x + 1E-1000 = 0"), 1) << Output().toStdString();
+}
+
+TEST_F(MainWindowTest, ClosingDuringAnExactSolveDropsIt) {
+  Controls(*window).MnuOptExact->trigger();
+  Controls(*window).TxtPrecision->SetValue(18);
+  Solve3("1", "-2", "1", "1E-1000");
+  window.reset();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(SolveThreadsEnded());
+  QCoreApplication::processEvents();  // a late outcome finds no window and does nothing
 }
 
 }  // namespace

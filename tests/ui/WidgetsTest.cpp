@@ -57,7 +57,7 @@ class SpinEditTest : public ::testing::Test {
  protected:
   void SetUp() override {
     UserFeedback::SetObserver(&beeps);
-    edit = new TSpinEdit;
+    edit = new SpinEdit;
     window.reset(new ButtonsDialog(edit));
     field = edit->findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);
@@ -70,7 +70,7 @@ class SpinEditTest : public ::testing::Test {
 
   BeepCounter beeps;
   std::unique_ptr<ButtonsDialog> window;
-  TSpinEdit* edit = nullptr;
+  SpinEdit* edit = nullptr;
   QLineEdit* field = nullptr;
 };
 
@@ -229,13 +229,13 @@ TEST_F(SpinEditTest, EscReachesTheCancelButton) {
 class RadioGroupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    group = new TRadioGroup;
+    group = new RadioGroup;
     group->setObjectName(QStringLiteral("GrpDecimal"));
     group->setTitle(QStringLiteral("Decimal point"));
     group->SetItems({QStringLiteral("Dot"), QStringLiteral("Comma")});
     group->resize(100, 60);
     window.reset(new ButtonsDialog(group));
-    QObject::connect(group, &TRadioGroup::Click, [this] { clicks.push_back(group->ItemIndex()); });
+    QObject::connect(group, &RadioGroup::Click, [this] { clicks.push_back(group->ItemIndex()); });
   }
   // The index the group shows through its buttons, -1 when none is checked.
   int CheckedButton() const {
@@ -250,7 +250,7 @@ class RadioGroupTest : public ::testing::Test {
   }
 
   std::unique_ptr<ButtonsDialog> window;
-  TRadioGroup* group = nullptr;
+  RadioGroup* group = nullptr;
   std::vector<int> clicks;  // ItemIndex() seen by each Click()
 };
 
@@ -361,7 +361,7 @@ class FontDialogTest : public ::testing::Test {
     QTest::mouseClick(Child<QPushButton>(&dialog, button), Qt::LeftButton);
   }
 
-  TFontDialog dialog;
+  TextFontDialog dialog;
 };
 
 TEST_F(FontDialogTest, StartsWithArialThirteenPixelsRegularInTheWindowTextColour) {
@@ -373,9 +373,9 @@ TEST_F(FontDialogTest, StartsWithArialThirteenPixelsRegularInTheWindowTextColour
 }
 
 TEST_F(FontDialogTest, CancelAfterApplyKeepsTheAppliedFont) {
-  QSignalSpy applied(&dialog, &TFontDialog::Apply);
+  QSignalSpy applied(&dialog, &TextFontDialog::Apply);
   QFont seenAtApply;
-  QObject::connect(&dialog, &TFontDialog::Apply, [&] { seenAtApply = dialog.TextFont(); });
+  QObject::connect(&dialog, &TextFontDialog::Apply, [&] { seenAtApply = dialog.TextFont(); });
   QTimer::singleShot(0, [&] {
     Choose("20", 1, 0x0000FF, true);
     Press("ApplyButton");

@@ -15,8 +15,8 @@
 
 namespace zandrix::graph {
 
-GraphLink::GraphLink(QWidget* mainWindow, QMenu* menu, TSpinEdit* precision,
-                     TRadioGroup* decimalPoint)
+GraphLink::GraphLink(QWidget* mainWindow, QMenu* menu, SpinEdit* precision,
+                     RadioGroup* decimalPoint)
     : QObject(mainWindow), mainWindow_(mainWindow), precision_(precision) {
   action_ = new QAction(QStringLiteral("&Graph"), this);
   action_->setObjectName(QStringLiteral("MnuGraph"));
@@ -24,7 +24,7 @@ GraphLink::GraphLink(QWidget* mainWindow, QMenu* menu, TSpinEdit* precision,
   menu->addAction(action_);
   connect(action_, &QAction::triggered, this, &GraphLink::Open);
   // Connected after the window's own handlers: the separator and the value are new by then.
-  connect(decimalPoint, &TRadioGroup::Click, this, &GraphLink::Refresh);
+  connect(decimalPoint, &RadioGroup::Click, this, &GraphLink::Refresh);
   if (auto* field = precision->findChild<QLineEdit*>())
     connect(field, &QLineEdit::textChanged, this, &GraphLink::Refresh);
 }
@@ -39,6 +39,10 @@ void GraphLink::Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst
   request.decimalSeparator = zandrix::DecimalSeparator();
   for (std::size_t i = 0; i < fieldsHighestPowerFirst.size() && i < request.fields.size(); ++i)
     request.fields[i] = fieldsHighestPowerFirst[i]->text().toStdString();
+  Solved(request);
+}
+
+void GraphLink::Solved(const GraphRequest& request) {
   request_ = request;
   update();
 }

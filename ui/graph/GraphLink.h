@@ -12,8 +12,8 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QWidget;
-class TRadioGroup;
-class TSpinEdit;
+class RadioGroup;
+class SpinEdit;
 
 namespace zandrix::graph {
 
@@ -33,13 +33,15 @@ struct GraphPlacement {
 // language, decimal point and precision.
 class GraphLink : public QObject {
  public:
-  GraphLink(QWidget* mainWindow, QMenu* menu, TSpinEdit* precision, TRadioGroup* decimalPoint);
+  GraphLink(QWidget* mainWindow, QMenu* menu, SpinEdit* precision, RadioGroup* decimalPoint);
 
   QAction* Action() const { return action_; }
   GraphWindow* Window() const { return window_; }
 
   // A request solved: its fields as read, highest power first (three or four of them).
   void Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst);
+  // A request solved, its fields as they were read.
+  void Solved(const GraphRequest& request);
   // The transcript was cleared: the graph shows its hint.
   void Cleared();
   // The language, decimal point or precision changed: draw again if open.
@@ -59,7 +61,7 @@ class GraphLink : public QObject {
   void update();
 
   QWidget* mainWindow_;
-  TSpinEdit* precision_;
+  SpinEdit* precision_;
   QAction* action_ = nullptr;
   GraphWindow* window_ = nullptr;
   std::optional<GraphRequest> request_;

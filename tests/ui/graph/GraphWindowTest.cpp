@@ -25,9 +25,11 @@
 #include "GraphWindow.h"
 #include "IniFileName.h"
 #include "MainWindow.h"
+#include "MainWindowControls.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
 #include "Separators.h"
+#include "SettingsLocation.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
 
@@ -37,6 +39,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace zandrix::graph {
+using zandrix::testing::Controls;
+
 namespace {
 
 class GraphWindowTest : public ::testing::Test {
@@ -53,9 +57,9 @@ class GraphWindowTest : public ::testing::Test {
     QFile::remove(ProgramSettings());
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
-    zandrix::SetSeparators('.', ',');
-    zandrix::IniFileName = dir_.filePath(QStringLiteral("Zandrix.ini")).toStdString();
-    window_ = std::make_unique<TMainWindow>();
+    zandrix::SetDecimalSeparator('.');
+    file_ = dir_.filePath(QStringLiteral("Zandrix.ini")).toStdString();
+    window_ = NewWindow();
   }
 
   void TearDown() override {
@@ -63,8 +67,7 @@ class GraphWindowTest : public ::testing::Test {
     QFile::remove(ProgramSettings());
     zandrix::SetMessageLanguage(0);
     zandrix::Language = 0;
-    zandrix::SetSeparators('.', ',');
-    zandrix::IniFileName.clear();
+    zandrix::SetDecimalSeparator('.');
   }
 
   void Show() {
@@ -81,20 +84,20 @@ class GraphWindowTest : public ::testing::Test {
   }
 
   void Solve3(const QString& a, const QString& b, const QString& c, const QString& d) {
-    window_->PageControl->setCurrentWidget(window_->TabSheet4);
-    Type(window_->TxtA3, a);
-    Type(window_->TxtB3, b);
-    Type(window_->TxtC3, c);
-    Type(window_->TxtD3, d);
-    window_->BtnOK->click();
+    Controls(*window_).PageControl->setCurrentWidget(Controls(*window_).TabSheet4);
+    Type(Controls(*window_).TxtA3, a);
+    Type(Controls(*window_).TxtB3, b);
+    Type(Controls(*window_).TxtC3, c);
+    Type(Controls(*window_).TxtD3, d);
+    Controls(*window_).BtnOK->click();
   }
 
   void Solve2(const QString& a, const QString& b, const QString& c) {
-    window_->PageControl->setCurrentWidget(window_->TabSheet3);
-    Type(window_->TxtA2, a);
-    Type(window_->TxtB2, b);
-    Type(window_->TxtC2, c);
-    window_->BtnOK->click();
+    Controls(*window_).PageControl->setCurrentWidget(Controls(*window_).TabSheet3);
+    Type(Controls(*window_).TxtA2, a);
+    Type(Controls(*window_).TxtB2, b);
+    Type(Controls(*window_).TxtC2, c);
+    Controls(*window_).BtnOK->click();
   }
 
   QAction* GraphItem() const { return window_->findChild<QAction*>(QStringLiteral("MnuGraph")); }
@@ -114,31 +117,36 @@ class GraphWindowTest : public ::testing::Test {
   }
 
   void WriteSettings(const char* text) {
-    QFile file(QString::fromStdString(zandrix::IniFileName));
+    QFile file(QString::fromStdString(file_));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
   }
 
   QString SettingsText() const {
-    QFile file(QString::fromStdString(zandrix::IniFileName));
+    QFile file(QString::fromStdString(file_));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
   }
 
   QTemporaryDir dir_;
-  std::unique_ptr<TMainWindow> window_;
+  std::unique_ptr<MainWindow> NewWindow() const {
+    return std::make_unique<MainWindow>(zandrix::SettingsLocation{file_, false});
+  }
+
+  std::string file_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(GraphWindowTest, CtrlGOpensTheGraphOfTheLastSolve) {
   Show();
   ASSERT_NE(GraphItem(), nullptr);
   EXPECT_EQ(GraphItem()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-  EXPECT_TRUE(window_->MnuOptions->actions().contains(GraphItem()));
-  EXPECT_EQ(window_->MnuOptions->actions().last(), GraphItem());
+  EXPECT_TRUE(Controls(*window_).MnuOptions->actions().contains(GraphItem()));
+  EXPECT_EQ(Controls(*window_).MnuOptions->actions().last(), GraphItem());
   // Nothing of the graph exists before it is opened.
   EXPECT_EQ(Graph(), nullptr);
 
   Solve3("1", "0", "0", "8");
-  QTest::keyClick(window_->TxtD3, Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(Controls(*window_).TxtD3, Qt::Key_G, Qt::ControlModifier);
   ASSERT_NE(Graph(), nullptr);
   EXPECT_TRUE(Graph()->isVisible());
   EXPECT_FALSE(Graph()->isModal());
@@ -190,21 +198,21 @@ TEST_F(GraphWindowTest, FollowsBlocksClearLanguageSeparatorAndPrecision) {
   Solve2("1", "x", "2");
   EXPECT_EQ(Layout().equation, QStringLiteral("x^3 + 8 = 0"));
 
-  window_->TxtPrecision->SetValue(7);
+  Controls(*window_).TxtPrecision->SetValue(7);
   EXPECT_EQ(PlaneLabels()[1], QStringLiteral("1 + 1.732051 i"));
 
-  window_->MnuOptLangNL->trigger();
+  Controls(*window_).MnuOptLangNL->trigger();
   EXPECT_EQ(Graph()->windowTitle(), QStringLiteral("Grafiek"));
   EXPECT_EQ(GraphItem()->text(), QStringLiteral("&Grafiek"));
   EXPECT_EQ(Layout().classification,
             QStringLiteral("Een reele en twee toegevoegd complexe wortels:"));
 
-  window_->GrpDecimal->Button(1)->click();
+  Controls(*window_).GrpDecimal->Button(1)->click();
   EXPECT_EQ(PlaneLabels()[1], QStringLiteral("1 + 1,732051 i"));
   EXPECT_EQ(CurveLabels(), QStringList{"x1 = -2"});
   for (const Tick& t : Layout().curve.xTicks) EXPECT_FALSE(t.text.contains(QLatin1Char('.')));
 
-  window_->BtnClear->click();
+  Controls(*window_).BtnClear->click();
   EXPECT_TRUE(Layout().empty);
   EXPECT_EQ(Layout().hint,
             QStringLiteral("Los een vergelijking op: de grafiek en de wortels verschijnen hier."));
@@ -216,7 +224,7 @@ TEST_F(GraphWindowTest, ButtonsStandApartAtTheSmallestSize) {
   GraphItem()->trigger();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Graph()));
   Graph()->resize(Graph()->minimumSize());
-  for (QAction* language : {window_->MnuOptLangUS, window_->MnuOptLangNL}) {
+  for (QAction* language : {Controls(*window_).MnuOptLangUS, Controls(*window_).MnuOptLangNL}) {
     language->trigger();
     QApplication::processEvents();
     const auto button = [&](const char* name) {
@@ -241,7 +249,7 @@ TEST_F(GraphWindowTest, EscapeClosesOnlyTheGraph) {
   EXPECT_FALSE(Graph()->isVisible());
   EXPECT_TRUE(window_->isVisible());
   // The transcript was not cleared by that Esc.
-  EXPECT_TRUE(window_->TxtOutput->toPlainText().contains(QStringLiteral("x1 = 2")));
+  EXPECT_TRUE(Controls(*window_).TxtOutput->toPlainText().contains(QStringLiteral("x1 = 2")));
   // Opened again, it shows the same graph.
   GraphItem()->trigger();
   EXPECT_TRUE(Graph()->isVisible());
@@ -266,7 +274,7 @@ TEST_F(GraphWindowTest, PlaceSizeAndVisibilityRoundTrip) {
       << saved.toStdString();
 
   // The next start opens it where it was, once the main window is up.
-  window_ = std::make_unique<TMainWindow>();
+  window_ = NewWindow();
   window_->LoadSettings();
   ASSERT_TRUE(QTest::qWaitFor([&] { return Graph() != nullptr && Graph()->isVisible(); }, 3000));
   EXPECT_EQ(Graph()->frameGeometry(), QRect(420, 130, 700, 450));
@@ -275,7 +283,7 @@ TEST_F(GraphWindowTest, PlaceSizeAndVisibilityRoundTrip) {
   Graph()->close();
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_TRUE(SettingsText().contains(QStringLiteral("Visible=0")));
-  window_ = std::make_unique<TMainWindow>();
+  window_ = NewWindow();
   window_->LoadSettings();
   QTest::qWait(50);
   EXPECT_EQ(Graph(), nullptr);
@@ -305,7 +313,7 @@ TEST_F(GraphWindowTest, DamagedValuesFallBackToTheirDefaults) {
                 {700, 450}},
        }) {
     SCOPED_TRACE(c.name);
-    window_ = std::make_unique<TMainWindow>();
+    window_ = NewWindow();
     WriteSettings(c.file);
     window_->LoadSettings();
     QTest::qWait(20);

@@ -1,0 +1,194 @@
+// How the window answers while an exact solve runs, measured side by side in one run for each
+// line given (an exact cubic at 18 digits, a b c d):
+//  - as before, the solve on the event thread: the window stalls for the whole solve, which is
+//    timed here by solving the same request on the event thread;
+//  - the window now: during the solve, the longest gap between ticks of a 10 ms timer, and the
+//    longest delay from a key press posted to the focused field to its being handled (target:
+//    at most 100 ms), for at most SECONDS; then Esc, and how long until the wait cursor is gone.
+//
+//   solve_responsiveness_bench [SECONDS [A B C D]...]   (default 5, and three lines, the last
+//                                                      a field of four million digits)
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BackgroundSolve.h"
+#include "CoefficientFields.h"
+#include "ExactLoader.h"
+#include "ExactRequest.h"
+#include "MainWindow.h"
+#include "MainWindowControls.h"
+
+namespace {
+
+using Line = std::array<std::string, 4>;
+
+// Records when each posted key press reaches the field.
+class KeyClock : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && pending) {
+      worstMs = std::max(worstMs, sincePost.nsecsElapsed() / 1e6);
+      pending = false;
+      ++handled;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+  QElapsedTimer sincePost;
+  bool pending = false;
+  double worstMs = 0;
+  int handled = 0;
+};
+
+double SolveOnThisThreadSeconds(const Line& line) {
+  std::array<zandrix::TextField, 4> texts{zandrix::TextField(line[0]), zandrix::TextField(line[1]),
+                                          zandrix::TextField(line[2]), zandrix::TextField(line[3])};
+  std::array<zandrix::CoefficientField*, 4> fields{&texts[0], &texts[1], &texts[2], &texts[3]};
+  struct : zandrix::Transcript {
+    void AppendLine(std::string_view) override {}
+    void Clear() override {}
+  } transcript;
+  QElapsedTimer clock;
+  clock.start();
+  zandrix::SolveExact3(fields, transcript, zandrix::FixedPrecision(18));
+  return clock.nsecsElapsed() / 1e9;
+}
+
+void Measure(MainWindow& window, const Line& line, double limitSeconds) {
+  const auto controls = zandrix::testing::Controls(window);
+  controls.PageControl->setCurrentWidget(controls.TabSheet4);
+  QLineEdit* fields[] = {controls.TxtA3, controls.TxtB3, controls.TxtC3, controls.TxtD3};
+  for (int i = 0; i < 4; ++i) fields[i]->setText(QString::fromStdString(line[i]));
+  controls.TxtA2->setFocus();
+  // Laying out and painting a pasted field is the field's own cost, not the solve's: over
+  // before the clock starts.
+  QElapsedTimer pasting;
+  pasting.start();
+  window.repaint();
+  QCoreApplication::processEvents();
+  const double pasteSeconds = pasting.nsecsElapsed() / 1e9;
+  const int outputBefore = controls.TxtOutput->document()->blockCount();
+
+  KeyClock keys;
+  controls.TxtA2->installEventFilter(&keys);
+  QElapsedTimer clock, sinceTick;
+  double worstGapMs = 0;
+  int ticks = 0;
+  QTimer ticker;
+  ticker.setInterval(10);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    worstGapMs = std::max(worstGapMs, sinceTick.nsecsElapsed() / 1e6);
+    sinceTick.restart();
+    ++ticks;
+    // A key press every other tick, once the last one has arrived.
+    if (ticks % 2 == 0 && !keys.pending) {
+      keys.pending = true;
+      keys.sincePost.start();
+      QCoreApplication::postEvent(controls.TxtA2,
+                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+    }
+  });
+
+  QElapsedTimer reading;
+  reading.start();
+  controls.BtnOK->click();
+  const double okSeconds = reading.nsecsElapsed() / 1e9;
+  clock.start();
+  sinceTick.start();
+  ticker.start();
+  while (QGuiApplication::overrideCursor() != nullptr && clock.nsecsElapsed() / 1e9 < limitSeconds)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  ticker.stop();
+  const double solvingSeconds = clock.nsecsElapsed() / 1e9;
+  const bool finished = QGuiApplication::overrideCursor() == nullptr;
+  double escapeMs = 0;
+  if (!finished) {
+    QElapsedTimer escape;
+    escape.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    escapeMs = escape.nsecsElapsed() / 1e6;
+  }
+  controls.TxtA2->removeEventFilter(&keys);
+  const auto shown = [](const std::string& field) {
+    return field.size() <= 24
+               ? field
+               : field.substr(0, 8) + "...(" + std::to_string(field.size()) + " characters)";
+  };
+  std::printf("  %s %s %s %s\n", shown(line[0]).c_str(), shown(line[1]).c_str(),
+              shown(line[2]).c_str(), shown(line[3]).c_str());
+  std::printf(
+      "    window now: %s after %.2f s; longest timer gap %.1f ms over %d ticks; "
+      "longest key delay %.1f ms over %d keys (target <= 100 ms): %s\n",
+      finished ? "solved" : "still solving", solvingSeconds, worstGapMs, ticks, keys.worstMs,
+      keys.handled, std::max(worstGapMs, keys.worstMs) <= 100 ? "met" : "NOT MET");
+  std::printf("    (the fields took %.3f s to lay out and paint before; OK returned in %.3f s)\n",
+              pasteSeconds, okSeconds);
+  if (!finished)
+    std::printf("    Esc gave the window back in %.2f ms (wait cursor gone: %s)\n", escapeMs,
+                QGuiApplication::overrideCursor() == nullptr ? "yes" : "no");
+  std::printf("    block written: %s\n",
+              controls.TxtOutput->document()->blockCount() > outputBefore ? "yes" : "no");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  double limit = 5;
+  std::vector<Line> lines;
+  if (argc > 1)
+    limit = std::atof(argv[1]);
+  for (int i = 2; i + 3 < argc; i += 4)
+    lines.push_back({argv[i], argv[i + 1], argv[i + 2], argv[i + 3]});
+  if (lines.empty())
+    lines = {{"1", "-2", "1", "1E-1000"},
+             {"1E-4950", "1", "-2", "1"},
+             // A pasted field of four million digits: seconds of work for any exact solver.
+             {"1", "3", "3", "1." + std::string(4000000, '0') + "1"}};
+
+  std::string why;
+  if (!zandrix::LoadExactRoots(&why)) {
+    std::fprintf(stderr, "the exact library does not load: %s\n", why.c_str());
+    return 1;
+  }
+  QTemporaryDir dir;
+  MainWindow window(zandrix::SettingsLocation{dir.filePath("Zandrix.ini").toStdString(), false});
+  window.show();
+  const auto controls = zandrix::testing::Controls(window);
+  controls.MnuOptExact->trigger();
+  controls.TxtPrecision->SetValue(18);
+
+  std::printf("exact cubics at 18 digits, each watched for at most %.1f s\n", limit);
+  for (const Line& line : lines) {
+    Measure(window, line, limit);
+    // As before: the same solve on the event thread, which stalls it throughout. Only for the
+    // lines the window finished: the others would stall this run as long.
+    if (QGuiApplication::overrideCursor() == nullptr && BackgroundSolve::ThreadsRunning() == 0)
+      std::printf("    as before (solved on the event thread): the window stalls %.2f s\n",
+                  SolveOnThisThreadSeconds(line));
+    else
+      std::printf("    as before: the window would stall for the whole solve, over %.1f s\n",
+                  limit);
+  }
+  // A cancelled solve runs on to its end on its own thread; it is not waited for.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}

@@ -1,0 +1,109 @@
+#include "BackgroundSolve.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace {
+
+std::atomic<int> g_threadsRunning{0};
+
+// The solve gives way to the window's own thread on a busy machine: on Linux a thread has a
+// niceness of its own.
+void LowerThisThreadsPriority() {
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 2);
+}
+
+}  // namespace
+
+// What the solve thread and the object share. The thread reaches the object only under the
+// mutex, and only while `owner` is set: the object clears it when it cancels or goes away.
+struct BackgroundSolve::Shared {
+  zandrix::ExactCancel cancel{false};
+  std::mutex mutex;
+  BackgroundSolve* owner = nullptr;
+  BackgroundSolve::Solved solved;
+  BackgroundSolve::Failed failed;
+  std::optional<zandrix::ExactSolution> solution;
+  QString failure;
+};
+
+BackgroundSolve::BackgroundSolve(QObject* parent, Solver solver)
+    : QObject(parent), solver_(std::move(solver)) {}
+
+BackgroundSolve::~BackgroundSolve() {
+  Cancel();
+}
+
+int BackgroundSolve::ThreadsRunning() {
+  return g_threadsRunning.load();
+}
+
+void BackgroundSolve::Start(const zandrix::ExactProblem& problem, Solved solved, Failed failed) {
+  auto shared = std::make_shared<Shared>();
+  shared->owner = this;
+  shared->solved = std::move(solved);
+  shared->failed = std::move(failed);
+  running_ = shared;
+  ++g_threadsRunning;
+  std::thread([shared, problem, solver = solver_] {
+    LowerThisThreadsPriority();
+    std::optional<zandrix::ExactSolution> solution;
+    QString failure;
+    try {
+      solution = solver(problem, shared->cancel);
+    } catch (const std::exception& error) {
+      failure = QString::fromUtf8(error.what());
+      if (failure.isEmpty())
+        failure = QStringLiteral("Unknown error");
+    } catch (...) {
+      failure = QStringLiteral("Unknown error");
+    }
+    try {
+      zandrix::ReleaseExactThreadCaches();
+    } catch (...) {
+      // Nothing was cached when the library could not be loaded.
+    }
+    {
+      const std::lock_guard lock(shared->mutex);
+      if (shared->owner != nullptr) {
+        shared->solution = std::move(solution);
+        shared->failure = failure;
+        // A posted call is dropped with its receiver, should the object go before it runs.
+        QMetaObject::invokeMethod(
+            shared->owner, [owner = shared->owner, shared] { owner->finish(shared); },
+            Qt::QueuedConnection);
+      }
+    }
+    --g_threadsRunning;
+  }).detach();
+}
+
+void BackgroundSolve::Cancel() {
+  if (running_ == nullptr)
+    return;
+  {
+    const std::lock_guard lock(running_->mutex);
+    running_->owner = nullptr;
+  }
+  running_->cancel.store(true);
+  running_.reset();
+}
+
+void BackgroundSolve::finish(const std::shared_ptr<Shared>& shared) {
+  if (shared != running_)
+    return;  // cancelled after the thread had posted
+  running_.reset();
+  if (shared->solution) {
+    shared->solved(*shared->solution);
+  } else if (!shared->failure.isEmpty()) {
+    shared->failed(shared->failure);
+  }
+}
