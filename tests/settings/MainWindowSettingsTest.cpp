@@ -559,15 +559,15 @@ TEST_F(MainWindowSettingsTest, ALockThatIsNoFileIsNamedAndTheSaveAsks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteIni("[Options]\nPrecision=9\n");
-    const std::string lock = zandrix::IniFileName + ".lock";
+    const std::string lock = file_ + ".lock";
     ASSERT_TRUE(c.make(lock));
     QuestionRecorder recorder(true);
     UserFeedback::SetObserver(&recorder);
     EXPECT_TRUE(window_->SaveSettings());
     UserFeedback::SetObserver(nullptr);
     EXPECT_EQ(recorder.count, 1);
-    EXPECT_EQ(recorder.text.toStdString(), "Unable to write to " + zandrix::IniFileName +
-                                               ": its lock file " + lock + " is " + c.what);
+    EXPECT_EQ(recorder.text.toStdString(),
+              "Unable to write to " + file_ + ": its lock file " + lock + " is " + c.what);
     EXPECT_EQ(IniContents(), "[Options]\nPrecision=9\n");
     QFileInfo(QString::fromStdString(lock)).isDir() ? (void)rmdir(lock.c_str())
                                                     : (void)unlink(lock.c_str());
