@@ -6,6 +6,13 @@
 //    longest delay from a key press posted to the focused field to its being handled (target:
 //    at most 100 ms), for at most SECONDS; then Esc, and how long until the wait cursor is gone.
 //
+//  - the graph window's refresh of the same line: in the classic mode the graph solves the line
+//    exactly on a thread of its own (at 18 digits for its places and at the precision for its
+//    texts), once after OK and once more after a change of precision; the longest timer gap
+//    until the picture is there, beside the stall of the graph's former solve on the event
+//    thread (timed here the same way); and in the exact mode, how long the graph takes to draw
+//    from the block's own solution.
+//
 //   solve_responsiveness_bench [SECONDS [A B C D]...]   (default 5, and three lines, the last
 //                                                      a field of four million digits)
 //
@@ -31,6 +38,9 @@
 #include "CoefficientFields.h"
 #include "ExactLoader.h"
 #include "ExactRequest.h"
+#include "GraphModelFromExact.h"
+#include "GraphRequest.h"
+#include "GraphWindow.h"
 #include "MainWindow.h"
 #include "MainWindowControls.h"
 
@@ -146,6 +156,114 @@ void Measure(MainWindow& window, const Line& line, double limitSeconds) {
               controls.TxtOutput->document()->blockCount() > outputBefore ? "yes" : "no");
 }
 
+// The longest gap between ticks of a 10 ms timer until `done`, or SECONDS; returns the seconds
+// taken, and whether `done` came.
+struct Watch {
+  double seconds = 0;
+  double worstGapMs = 0;
+  int ticks = 0;
+  bool done = false;
+};
+
+template <typename Done>
+Watch WatchEventLoop(Done done, double limitSeconds) {
+  Watch watch;
+  QElapsedTimer clock, sinceTick;
+  QTimer ticker;
+  ticker.setInterval(10);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    watch.worstGapMs = std::max(watch.worstGapMs, sinceTick.nsecsElapsed() / 1e6);
+    sinceTick.restart();
+    ++watch.ticks;
+  });
+  clock.start();
+  sinceTick.start();
+  ticker.start();
+  while (!done() && clock.nsecsElapsed() / 1e9 < limitSeconds)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  ticker.stop();
+  // The gap since the last tick counts as well.
+  watch.worstGapMs = std::max(watch.worstGapMs, sinceTick.nsecsElapsed() / 1e6);
+  watch.seconds = clock.nsecsElapsed() / 1e9;
+  watch.done = done();
+  return watch;
+}
+
+void PrintWatch(const char* what, const Watch& watch) {
+  std::printf(
+      "    %s: %s after %.2f s; longest timer gap %.1f ms over %d ticks (target <= 100 ms): "
+      "%s\n",
+      what, watch.done ? "drawn" : "still solving", watch.seconds, watch.worstGapMs, watch.ticks,
+      watch.worstGapMs <= 100 ? "met" : "NOT MET");
+}
+
+// The graph of `line`, open beside the window, at the precision of 18 and then 17.
+void MeasureGraph(MainWindow& window, const Line& line, double limitSeconds) {
+  const auto controls = zandrix::testing::Controls(window);
+  auto* graph = window.findChild<zandrix::graph::GraphWindow*>();
+  const auto ready = [graph] { return !graph->Working(); };
+
+  // Classic mode: the transcript's own solve is on the event thread, the graph's is not.
+  if (controls.MnuOptExact->isChecked())
+    controls.MnuOptExact->trigger();
+  controls.TxtPrecision->SetValue(18);
+  WatchEventLoop(ready, limitSeconds);
+  controls.PageControl->setCurrentWidget(controls.TabSheet4);
+  QLineEdit* fields[] = {controls.TxtA3, controls.TxtB3, controls.TxtC3, controls.TxtD3};
+  for (int i = 0; i < 4; ++i) fields[i]->setText(QString::fromStdString(line[i]));
+  window.repaint();
+  QCoreApplication::processEvents();
+  QElapsedTimer ok;
+  ok.start();
+  controls.BtnOK->click();
+  const double okSeconds = ok.nsecsElapsed() / 1e9;
+  const Watch afterOk = WatchEventLoop(ready, limitSeconds);
+  std::printf(
+      "    graph, classic mode (OK returned in %.3f s: the classic solve and the graph's "
+      "reading of the fields):\n",
+      okSeconds);
+  PrintWatch("after OK", afterOk);
+  QElapsedTimer precision;
+  precision.start();
+  controls.TxtPrecision->SetValue(17);
+  const double precisionSeconds = precision.nsecsElapsed() / 1e9;
+  const Watch afterPrecision = WatchEventLoop(ready, limitSeconds);
+  PrintWatch("after precision 17", afterPrecision);
+  std::printf("      (the change of precision returned in %.3f s)\n", precisionSeconds);
+
+  // As before: the graph's two solves on the event thread.
+  if (afterOk.done && afterPrecision.done) {
+    zandrix::graph::GraphRequest request;
+    request.degree = 3;
+    for (int i = 0; i < 4; ++i) request.fields[static_cast<std::size_t>(i)] = line[i];
+    QElapsedTimer before;
+    before.start();
+    const zandrix::graph::GraphModel model = zandrix::graph::ModelForRequest(request, 17, '.');
+    std::printf("      as before (solved on the event thread): the window stalls %.2f s%s\n",
+                before.nsecsElapsed() / 1e9, model.solved ? "" : " (did not read)");
+  } else {
+    std::printf("      as before: the window would stall for the whole solve, over %.1f s\n",
+                limitSeconds);
+  }
+
+  // Exact mode at 18 digits: the graph draws from the block's solution.
+  controls.MnuOptExact->trigger();
+  controls.TxtPrecision->SetValue(18);
+  WatchEventLoop(ready, limitSeconds);
+  controls.BtnOK->click();
+  WatchEventLoop([] { return QGuiApplication::overrideCursor() == nullptr; }, limitSeconds);
+  const bool blockDone = QGuiApplication::overrideCursor() == nullptr;
+  std::printf("    graph, exact mode at 18 digits: %s\n",
+              !blockDone         ? "the block was not done in time"
+              : graph->Working() ? "the graph solves again (NOT reused)"
+                                 : "drawn from the block's own solution, no solve of its own");
+  if (!blockDone) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+  }
+  controls.MnuOptExact->trigger();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +305,18 @@ int main(int argc, char** argv) {
     else
       std::printf("    as before: the window would stall for the whole solve, over %.1f s\n",
                   limit);
+  }
+  std::printf("\nthe graph window's refresh, each line watched for at most %.1f s\n", limit);
+  window.findChild<QAction*>(QStringLiteral("MnuGraph"))->trigger();
+  for (const Line& line : lines) {
+    const auto shown = [](const std::string& field) {
+      return field.size() <= 24
+                 ? field
+                 : field.substr(0, 8) + "...(" + std::to_string(field.size()) + " characters)";
+    };
+    std::printf("  %s %s %s %s\n", shown(line[0]).c_str(), shown(line[1]).c_str(),
+                shown(line[2]).c_str(), shown(line[3]).c_str());
+    MeasureGraph(window, line, limit);
   }
   // A cancelled solve runs on to its end on its own thread; it is not waited for.
   std::fflush(nullptr);
