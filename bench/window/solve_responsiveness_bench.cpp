@@ -6,12 +6,11 @@
 //    longest delay from a key press posted to the focused field to its being handled (target:
 //    at most 100 ms), for at most SECONDS; then Esc, and how long until the wait cursor is gone.
 //
-//  - the graph window's refresh of the same line: in the classic mode the graph solves the line
-//    exactly on a thread of its own (at 18 digits for its places and at the precision for its
-//    texts), once after OK and once more after a change of precision; the longest timer gap
-//    until the picture is there, beside the stall of the graph's former solve on the event
-//    thread (timed here the same way); and in the exact mode, how long the graph takes to draw
-//    from the block's own solution.
+//  - the graph window's refresh of the same line, solved on a thread of its own: after a block
+//    at 4 digits (the graph solves at 18 for its places) and after a change of precision to 5
+//    (it solves at 5 for its labels), the longest timer gap until the picture is there, beside
+//    the stall of the graph's former two solves on the event thread; and whether a block at 18
+//    digits is drawn from its own solution.
 //
 //   solve_responsiveness_bench [SECONDS [A B C D]...]   (default 5, and three lines, the last
 //                                                      a field of four million digits)
@@ -197,71 +196,67 @@ void PrintWatch(const char* what, const Watch& watch) {
       watch.worstGapMs <= 100 ? "met" : "NOT MET");
 }
 
-// The graph of `line`, open beside the window, at the precision of 18 and then 17.
+// The graph of `line`, open beside the window. The blocks are written in the exact mode (the
+// classic one gives some of these lines an error box): at a precision of 4 the graph solves at 18
+// digits for its places, then at 5 for its labels once the precision changes; at 18 it takes the
+// block's own solution.
 void MeasureGraph(MainWindow& window, const Line& line, double limitSeconds) {
   const auto controls = zandrix::testing::Controls(window);
   auto* graph = window.findChild<zandrix::graph::GraphWindow*>();
   const auto ready = [graph] { return !graph->Working(); };
+  const auto blockWritten = [] { return QGuiApplication::overrideCursor() == nullptr; };
 
-  // Classic mode: the transcript's own solve is on the event thread, the graph's is not.
-  if (controls.MnuOptExact->isChecked())
+  if (!controls.MnuOptExact->isChecked())
     controls.MnuOptExact->trigger();
-  controls.TxtPrecision->SetValue(18);
+  controls.TxtPrecision->SetValue(4);
   WatchEventLoop(ready, limitSeconds);
   controls.PageControl->setCurrentWidget(controls.TabSheet4);
   QLineEdit* fields[] = {controls.TxtA3, controls.TxtB3, controls.TxtC3, controls.TxtD3};
   for (int i = 0; i < 4; ++i) fields[i]->setText(QString::fromStdString(line[i]));
   window.repaint();
   QCoreApplication::processEvents();
-  QElapsedTimer ok;
-  ok.start();
   controls.BtnOK->click();
-  const double okSeconds = ok.nsecsElapsed() / 1e9;
-  const Watch afterOk = WatchEventLoop(ready, limitSeconds);
-  std::printf(
-      "    graph, classic mode (OK returned in %.3f s: the classic solve and the graph's "
-      "reading of the fields):\n",
-      okSeconds);
-  PrintWatch("after OK", afterOk);
+  if (!WatchEventLoop(blockWritten, limitSeconds).done) {
+    std::printf("    the block was not written in time\n");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    return;
+  }
+  std::printf("    graph after the block at 4 digits: %s\n",
+              graph->Working() ? "solving at 18 digits" : "NOT solving");
+  PrintWatch("graph at 18 digits", WatchEventLoop(ready, limitSeconds));
   QElapsedTimer precision;
   precision.start();
-  controls.TxtPrecision->SetValue(17);
+  controls.TxtPrecision->SetValue(5);
   const double precisionSeconds = precision.nsecsElapsed() / 1e9;
   const Watch afterPrecision = WatchEventLoop(ready, limitSeconds);
-  PrintWatch("after precision 17", afterPrecision);
+  PrintWatch("graph after precision 5", afterPrecision);
   std::printf("      (the change of precision returned in %.3f s)\n", precisionSeconds);
 
-  // As before: the graph's two solves on the event thread.
-  if (afterOk.done && afterPrecision.done) {
-    zandrix::graph::GraphRequest request;
-    request.degree = 3;
-    for (int i = 0; i < 4; ++i) request.fields[static_cast<std::size_t>(i)] = line[i];
-    QElapsedTimer before;
-    before.start();
-    const zandrix::graph::GraphModel model = zandrix::graph::ModelForRequest(request, 17, '.');
-    std::printf("      as before (solved on the event thread): the window stalls %.2f s%s\n",
-                before.nsecsElapsed() / 1e9, model.solved ? "" : " (did not read)");
-  } else {
-    std::printf("      as before: the window would stall for the whole solve, over %.1f s\n",
-                limitSeconds);
-  }
+  // As before: the graph's two solves on the event thread, at every refresh.
+  zandrix::graph::GraphRequest request;
+  request.degree = 3;
+  for (int i = 0; i < 4; ++i) request.fields[static_cast<std::size_t>(i)] = line[i];
+  QElapsedTimer before;
+  before.start();
+  const zandrix::graph::GraphModel model = zandrix::graph::ModelForRequest(request, 5, '.');
+  std::printf(
+      "      as before (the graph solved on the event thread): the window stalls %.2f s%s\n",
+      before.nsecsElapsed() / 1e9, model.solved ? "" : " (did not read)");
 
-  // Exact mode at 18 digits: the graph draws from the block's solution.
-  controls.MnuOptExact->trigger();
+  // At 18 digits the graph draws from the block's solution.
   controls.TxtPrecision->SetValue(18);
   WatchEventLoop(ready, limitSeconds);
   controls.BtnOK->click();
-  WatchEventLoop([] { return QGuiApplication::overrideCursor() == nullptr; }, limitSeconds);
-  const bool blockDone = QGuiApplication::overrideCursor() == nullptr;
-  std::printf("    graph, exact mode at 18 digits: %s\n",
-              !blockDone         ? "the block was not done in time"
+  const bool done = WatchEventLoop(blockWritten, limitSeconds).done;
+  std::printf("    graph after the block at 18 digits: %s\n",
+              !done              ? "the block was not written in time"
               : graph->Working() ? "the graph solves again (NOT reused)"
                                  : "drawn from the block's own solution, no solve of its own");
-  if (!blockDone) {
+  if (!done) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &press);
   }
-  controls.MnuOptExact->trigger();
 }
 
 }  // namespace
