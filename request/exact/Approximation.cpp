@@ -79,11 +79,10 @@ bool ScaleCoefficients(int degree, const Integer* c, ScaledPolynomial& out) {
   // The largest coefficient becomes significand x 2^-63, in [1, 2).
   for (int i = 0; i <= degree; ++i) {
     const ScaledInteger& s = scaled[static_cast<std::size_t>(i)];
-    const long double magnitude = std::ldexp(static_cast<long double>(s.significand),
-                                             static_cast<int>(s.exponent - top - 63));
-    out.c[static_cast<std::size_t>(i)] = s.negative ? -magnitude : magnitude;
+    out.c[static_cast<std::size_t>(i)] =
+        ExactLongDouble(s.negative, s.significand, s.exponent - top - 63);
   }
-  out.scale = std::ldexp(1.0L, static_cast<int>(-(top + 63)));
+  out.scale = ExactLongDouble(false, 1, -(top + 63));
   return true;
 }
 

@@ -169,7 +169,7 @@ Placement PlaceApproximation(long double x, int precision) {
   const long double magnitude = std::fabs(x);
   // floor(log10 |x|) + 1 from the binary exponent: log10(2) x 2^32 = 1292913986.1; the
   // estimate is the decimal exponent or one less, which the loop below mends.
-  const std::int64_t binary = std::ilogb(magnitude);
+  const std::int64_t binary = BinaryExponent(magnitude);
   std::int64_t e = ((binary * 1292913986) >> 32) + 1;
   // Adding 2^63 rounds a value below 2^63 to a whole number held in the significand; the
   // rounding direction at a tie does not matter for a first guess.

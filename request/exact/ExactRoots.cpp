@@ -2,6 +2,8 @@
 
 #include <flint/flint.h>
 
+#include <utility>
+
 #include "DecimalRounding.h"
 #include "EnclosedRoots.h"
 #include "FilteredRoots.h"
@@ -48,7 +50,7 @@ std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>
     roots = exact::SolveByEnclosures(f, p, cancel);
   if (!roots)
     return std::nullopt;
-  exact::Arrange(f.degree, *roots, out);
+  exact::Arrange(f.degree, std::move(*roots), out);
   return out;
 }
 

@@ -122,8 +122,7 @@ bool SolveQuadratic(const Integer* c, int precision, RootSet& out) {
 
   const ScaledInteger d = Scale(discriminant.get());
   const long double dScaled =
-      std::ldexp(static_cast<long double>(d.significand),
-                 static_cast<int>(d.exponent + 2 * std::ilogb(scaled.scale)));
+      ExactLongDouble(false, d.significand, d.exponent + 2 * BinaryExponent(scaled.scale));
 
   if (sign < 0) {
     out.hasPair = true;
@@ -132,18 +131,13 @@ bool SolveQuadratic(const Integer* c, int precision, RootSet& out) {
     const long double im = std::sqrt(dScaled) / (2 * std::fabs(scaled.c[2]));
     if (!(im > 0) || !std::isfinite(im))
       return false;
-    Integer aSquared;
-    fmpz_mul(aSquared.get(), a, a);
-    const Integer test[2] = {discriminant, Integer(1)};
-    const SignTester sign4(1, test);
-    const auto above = [&](const Point& bound) {
-      Point z;
-      fmpz_mul(z.numerator.get(), bound.numerator.get(), bound.numerator.get());
-      fmpz_mul(z.numerator.get(), z.numerator.get(), aSquared.get());
-      fmpz_mul_2exp(z.numerator.get(), z.numerator.get(), 2);
-      fmpz_mul(z.denominator.get(), bound.denominator.get(), bound.denominator.get());
-      return -sign4.SignAt(z);
-    };
+    // With b = n / m, m > 0: the sign of 4 a^2 n^2 + D m^2, a quadratic form in the cell
+    // end's own integers, which the sign test takes as they are.
+    Integer form[3] = {discriminant, Integer(0), Integer()};
+    fmpz_mul(form[2].get(), a, a);
+    fmpz_mul_2exp(form[2].get(), form[2].get(), 2);
+    const SignTester imTest(2, form);
+    const auto above = [&](const Point& bound) { return -imTest.SignAt(bound); };
     const std::optional<Cell> cell =
         LocateMonotone(PlaceApproximation(im, precision).cell, precision, above);
     if (!cell)
@@ -255,11 +249,11 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
     return false;
 
   // re = (s - r)/2 with s = -b/a, so re lies above a bound v exactly when r < s - 2v.
+  Point x;  // scratch kept across calls, so that its big integers keep their storage
+  Integer t;
   const auto reAbove = [&](const Point& v) {
-    Point x;
     fmpz_mul(x.numerator.get(), b, v.denominator.get());
     fmpz_neg(x.numerator.get(), x.numerator.get());
-    Integer t;
     fmpz_mul(t.get(), a, v.numerator.get());
     fmpz_submul_ui(x.numerator.get(), t.get(), 2);
     fmpz_mul(x.denominator.get(), a, v.denominator.get());
@@ -293,8 +287,8 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
   fmpz_mul_ui(resolvent[2].get(), pp.get(), 6);
   fmpz_set_ui(resolvent[3].get(), 1);
   const SignTester squaredDifferences(3, resolvent);
+  Point z;
   const auto imAbove = [&](const Point& v) {
-    Point z;
     fmpz_mul(z.numerator.get(), v.numerator.get(), v.numerator.get());
     fmpz_mul(z.numerator.get(), z.numerator.get(), aSquared.get());
     fmpz_mul_si(z.numerator.get(), z.numerator.get(), -12);

@@ -5,6 +5,8 @@
 #include <gmp.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace zandrix::exact {
 namespace {
@@ -56,6 +58,48 @@ ScaledInteger Scale(const fmpz_t x) {
   return scaled;
 }
 
+long double ExactLongDouble(bool negative, std::uint64_t significand, std::int64_t exponent) {
+  static_assert(std::numeric_limits<long double>::digits == 64 &&
+                    std::numeric_limits<long double>::max_exponent == 16384,
+                "the x87 extended format: an explicit 64-bit significand, a 15-bit exponent");
+  if (significand == 0)
+    return negative ? -0.0L : 0.0L;
+  const int shift = __builtin_clzll(significand);
+  // With the top bit at bit 63 the value is significand x 2^(biased - 16383 - 63).
+  const std::int64_t biased = exponent - shift + 63 + 16383;
+  if (biased < 1 || biased > 32766) {
+    // Subnormal or beyond the range: ldexp rounds or overflows as it always did. Clamping
+    // the exponent changes neither outcome.
+    const std::int64_t clamped = exponent < -40000 ? -40000 : (exponent > 40000 ? 40000 : exponent);
+    const long double magnitude =
+        std::ldexp(static_cast<long double>(significand), static_cast<int>(clamped));
+    return negative ? -magnitude : magnitude;
+  }
+  unsigned char bytes[sizeof(long double)] = {};
+  const std::uint64_t normalised = significand << shift;
+  const auto signAndExponent =
+      static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | static_cast<unsigned>(biased));
+  std::memcpy(bytes, &normalised, sizeof normalised);
+  std::memcpy(bytes + sizeof normalised, &signAndExponent, sizeof signAndExponent);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+int BinaryExponent(long double x) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &x, sizeof x);
+  std::uint64_t significand = 0;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&significand, bytes, sizeof significand);
+  std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
+  const int biased = signAndExponent & 0x7fff;
+  // A normal number has its integer bit set and an exponent field neither 0 nor all ones.
+  if (biased == 0 || biased == 0x7fff || (significand >> 63) == 0)
+    return std::ilogb(x);
+  return biased - 16383;
+}
+
 IntegerApproximation Approximate(const fmpz_t x) {
   IntegerApproximation result;
   if (!COEFF_IS_MPZ(*x)) {
@@ -68,9 +112,7 @@ IntegerApproximation Approximate(const fmpz_t x) {
     result.finite = false;
     return result;
   }
-  const long double magnitude =
-      std::ldexp(static_cast<long double>(scaled.significand), static_cast<int>(scaled.exponent));
-  result.value = scaled.negative ? -magnitude : magnitude;
+  result.value = ExactLongDouble(scaled.negative, scaled.significand, scaled.exponent);
   return result;
 }
 

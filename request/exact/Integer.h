@@ -59,4 +59,12 @@ struct ScaledInteger {
 };
 ScaledInteger Scale(const fmpz_t x);
 
+// +/- significand x 2^exponent, exactly, for a significand of 64 bits or fewer. Builds the
+// extended format's fields where the result is a normal number (far cheaper than ldexp, which
+// the filters call for every point they test) and leaves the other cases to ldexp.
+long double ExactLongDouble(bool negative, std::uint64_t significand, std::int64_t exponent);
+
+// std::ilogb(x), read from the format's exponent field for a normal x.
+int BinaryExponent(long double x);
+
 }  // namespace zandrix::exact

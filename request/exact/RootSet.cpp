@@ -1,20 +1,22 @@
 #include "RootSet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "DecimalRounding.h"
 
 namespace zandrix::exact {
 namespace {
 
-ExactRoot RealLine(const RoundedDecimal& value, int multiplicity) {
-  return ExactRoot{value, RoundedDecimal{}, multiplicity};
+ExactRoot RealLine(RoundedDecimal& value, int multiplicity) {
+  return ExactRoot{std::move(value), RoundedDecimal{}, multiplicity};
 }
 
 }  // namespace
 
-void Arrange(int degree, const RootSet& roots, ExactSolution& out) {
+void Arrange(int degree, RootSet roots, ExactSolution& out) {
   out.roots.clear();
+  out.roots.reserve(3);
   if (degree == 1) {
     out.kind = RootKind::OneRoot;
     out.roots.push_back(RealLine(roots.reals.front().value, 1));
@@ -24,7 +26,7 @@ void Arrange(int degree, const RootSet& roots, ExactSolution& out) {
     out.kind = degree == 2 ? RootKind::TwoComplex : RootKind::OneRealTwoComplex;
     if (degree == 3)
       out.roots.push_back(RealLine(roots.reals.front().value, 1));
-    out.roots.push_back(ExactRoot{roots.re, roots.im, 1});
+    out.roots.push_back(ExactRoot{std::move(roots.re), std::move(roots.im), 1});
     return;
   }
   if (roots.reals.size() == 1) {
@@ -41,7 +43,7 @@ void Arrange(int degree, const RootSet& roots, ExactSolution& out) {
     return;
   }
   out.kind = degree == 2 ? RootKind::TwoSeparate : RootKind::ThreeSeparate;
-  for (const RootSet::Real& r : roots.reals) out.roots.push_back(RealLine(r.value, 1));
+  for (RootSet::Real& r : roots.reals) out.roots.push_back(RealLine(r.value, 1));
   std::sort(out.roots.begin(), out.roots.end(),
             [](const ExactRoot& x, const ExactRoot& y) { return CompareValues(x.re, y.re) > 0; });
 }

@@ -21,7 +21,8 @@ struct RootSet {
 
 // The classification and the roots in print order for a polynomial of the given degree.
 // Distinct real roots print from the largest down: rounding never reverses an order, so
-// sorting the rounded values prints what sorting the exact ones would.
-void Arrange(int degree, const RootSet& roots, ExactSolution& out);
+// sorting the rounded values prints what sorting the exact ones would. Takes the set by value
+// so that its digits move into `out` instead of being copied.
+void Arrange(int degree, RootSet roots, ExactSolution& out);
 
 }  // namespace zandrix::exact

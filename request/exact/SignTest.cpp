@@ -20,23 +20,29 @@ SignTester::SignTester(int degree, const Integer* c) : degree_(degree), c_(c) {
 }
 
 int SignTester::SignAt(const Point& point) const {
-  const int filtered = FilteredSign(point);
-  return filtered != 0 ? filtered : ExactSign(point);
+  if (coefficientsFinite_) {
+    const IntegerApproximation n = Approximate(point.numerator.get());
+    const IntegerApproximation m = Approximate(point.denominator.get());
+    if (n.finite && m.finite) {
+      const int filtered = FilteredSign(n, m);
+      if (filtered != 0)
+        return filtered;
+    }
+  }
+  return ExactSign(point);
 }
 
 // H = sum c_i n^i m^(d-i) by homogeneous Horner in long double. Every input is an integer
-// (so no underflow) known within a relative eps (0 when exact, 2^-63 when truncated), and each
-// of the at most 2d operations on a term's path rounds once; so
-//   |computed - H| <= S x (epsC + d (epsN + epsM) + 3d u) x (1 + tiny),
-// S = sum |c_i| |n|^i |m|^(d-i). Doubling the bound covers every second-order term and the
-// rounding of S itself.
-int SignTester::FilteredSign(const Point& point) const {
-  if (!coefficientsFinite_)
-    return 0;
-  const IntegerApproximation n = Approximate(point.numerator.get());
-  const IntegerApproximation m = Approximate(point.denominator.get());
-  if (!n.finite || !m.finite)
-    return 0;
+// (so no underflow) known within a relative eps (0 when exact, 2^-63 when truncated), and a
+// term's path holds at most 2d roundings (d - i - 1 in m^(d-i), since 1 x m is exact, one for
+// c_i x m^(d-i), and one product and one sum in each of the i later steps, plus the step's
+// own sum); so, as for Horner's scheme,
+//   |computed - H| <= S x (epsC + d (epsN + epsM) + 2d u) x (1 + tiny),
+// S = sum |c_i| |n|^i |m|^(d-i), which the computed size matches within the same 2d u. Every
+// eps is below 2^-59, so the second-order terms, the size's own error and the rounding of the
+// bound stay far below the factor 1 + 2^-30 that covers them. (A looser bound sends more
+// points near a root to the exact evaluation, which at 18 digits is most of them.)
+int SignTester::FilteredSign(const IntegerApproximation& n, const IntegerApproximation& m) const {
   const int d = degree_;
   long double value = approx_[static_cast<std::size_t>(d)];
   long double size = std::fabs(value);
@@ -52,8 +58,8 @@ int SignTester::FilteredSign(const Point& point) const {
     return 0;
   const long double eps = (coefficientsExact_ ? 0 : kTruncation) +
                           d * ((n.exact ? 0 : kTruncation) + (m.exact ? 0 : kTruncation)) +
-                          3 * d * kUnitRoundoff;
-  const long double bound = 2 * size * eps;
+                          2 * d * kUnitRoundoff;
+  const long double bound = size * eps * (1 + 0x1p-30L);
   if (value > bound)
     return 1;
   if (value < -bound)
@@ -62,14 +68,16 @@ int SignTester::FilteredSign(const Point& point) const {
 }
 
 int SignTester::ExactSign(const Point& point) const {
-  Integer value(c_[degree_]);
-  Integer mPower(1);
+  fmpz* value = value_.get();
+  fmpz* mPower = mPower_.get();
+  fmpz_set(value, c_[degree_].get());
+  fmpz_one(mPower);
   for (int i = degree_ - 1; i >= 0; --i) {
-    fmpz_mul(value.get(), value.get(), point.numerator.get());
-    fmpz_mul(mPower.get(), mPower.get(), point.denominator.get());
-    fmpz_addmul(value.get(), c_[i].get(), mPower.get());
+    fmpz_mul(value, value, point.numerator.get());
+    fmpz_mul(mPower, mPower, point.denominator.get());
+    fmpz_addmul(value, c_[i].get(), mPower);
   }
-  return value.Sign();
+  return fmpz_sgn(value);
 }
 
 }  // namespace zandrix::exact

@@ -19,7 +19,7 @@ class SignTester {
   int SignAt(const Point& point) const;
 
  private:
-  int FilteredSign(const Point& point) const;
+  int FilteredSign(const IntegerApproximation& n, const IntegerApproximation& m) const;
   int ExactSign(const Point& point) const;
 
   int degree_;
@@ -27,6 +27,10 @@ class SignTester {
   std::array<long double, 4> approx_{};
   bool coefficientsExact_ = true;
   bool coefficientsFinite_ = true;
+  // Scratch for the exact evaluation, kept between calls so that its big integers keep
+  // their storage; a tester serves one thread.
+  mutable Integer value_;
+  mutable Integer mPower_;
 };
 
 }  // namespace zandrix::exact
