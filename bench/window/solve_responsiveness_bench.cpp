@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -157,9 +158,18 @@ void Measure(MainWindow& window, const Line& line, double limitSeconds) {
 
 // The longest gap between ticks of a 10 ms timer until `done`, or SECONDS; returns the seconds
 // taken, and whether `done` came.
+// The event thread's own CPU time in milliseconds: a long gap with little of it was the machine's
+// other work, not this program's.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Watch {
   double seconds = 0;
   double worstGapMs = 0;
+  double worstBusyMs = 0;  // the event thread's CPU time within one gap, at most
   int ticks = 0;
   bool done = false;
 };
@@ -170,8 +180,12 @@ Watch WatchEventLoop(Done done, double limitSeconds) {
   QElapsedTimer clock, sinceTick;
   QTimer ticker;
   ticker.setInterval(10);
+  double cpuAtTick = ThreadCpuMs();
   QObject::connect(&ticker, &QTimer::timeout, [&] {
     watch.worstGapMs = std::max(watch.worstGapMs, sinceTick.nsecsElapsed() / 1e6);
+    const double cpu = ThreadCpuMs();
+    watch.worstBusyMs = std::max(watch.worstBusyMs, cpu - cpuAtTick);
+    cpuAtTick = cpu;
     sinceTick.restart();
     ++watch.ticks;
   });
