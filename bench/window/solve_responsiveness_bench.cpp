@@ -205,9 +205,9 @@ Watch WatchEventLoop(Done done, double limitSeconds) {
 void PrintWatch(const char* what, const Watch& watch) {
   std::printf(
       "    %s: %s after %.2f s; longest timer gap %.1f ms over %d ticks (target <= 100 ms): "
-      "%s\n",
+      "%s; the event thread's own CPU time within one gap at most %.1f ms\n",
       what, watch.done ? "drawn" : "still solving", watch.seconds, watch.worstGapMs, watch.ticks,
-      watch.worstGapMs <= 100 ? "met" : "NOT MET");
+      watch.worstGapMs <= 100 ? "met" : "NOT MET", watch.worstBusyMs);
 }
 
 // The graph of `line`, open beside the window. The blocks are written in the exact mode (the
