@@ -236,8 +236,9 @@ void MeasureGraph(MainWindow& window, const Line& line, double limitSeconds) {
     QCoreApplication::sendEvent(&window, &press);
     return;
   }
-  std::printf("    graph after the block at 4 digits: %s\n",
-              graph->Working() ? "solving at 18 digits" : "NOT solving");
+  std::printf(
+      "    graph after the block at 4 digits: %s\n",
+      graph->Working() ? "solving at 18 digits" : "already drawn (its solve was that quick)");
   PrintWatch("graph at 18 digits", WatchEventLoop(ready, limitSeconds));
   QElapsedTimer precision;
   precision.start();
