@@ -392,8 +392,9 @@ TEST_F(GraphWindowTest, SlowGraphSolveLeavesTheEventLoopRunning) {
   EXPECT_EQ(CurveLabels(), (QStringList{"x1 = -1", "x2,3 = -1 +/- i * 1.866E-333334"}));
 }
 
-// A newer block, Clear, or a new precision drops the solve in progress: the picture that ends up
-// shown is that of the latest request, also once the dropped solve's thread has ended.
+// A newer block or Clear drops the solve in progress: the picture that ends up shown is that of
+// the latest request, also once the dropped solve's thread has ended. A new precision keeps the
+// solve for the places and ends with the labels at the new precision.
 TEST_F(GraphWindowTest, SupersededSolveNeverDrawsItsPicture) {
   Show();
   OpenGraph();
