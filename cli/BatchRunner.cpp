@@ -1,6 +1,7 @@
 #include "BatchRunner.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -57,9 +58,26 @@ BatchOutcome RunOnThisThread(std::span<const InputFile> inputs, const SolveSetti
   return outcome;
 }
 
+// Bytes the chunks in flight may hold beyond one a solving thread: input and output together,
+// and as much again kept for reuse in free slots. Lines far longer than a chunk make chunks of
+// a line each, so memory then follows (jobs + 2) times the longest line.
+constexpr std::size_t kHeldBudget = std::size_t{4} << 20;
+
+// Output bytes a chunk's input is assumed to give before one has been solved: about what the
+// transcript makes of short lines.
+constexpr std::size_t kFirstOutputRatio = 8;
+
+std::size_t CapacityOf(const InputChunk& chunk, const ChunkResult& result) {
+  return chunk.text.capacity() + result.out.capacity() + result.reports.capacity() +
+         result.marks.capacity() * sizeof(result.marks[0]);
+}
+
 // The chunks in flight, in a ring: the reader fills slot `produced % size`, the solvers work
 // on any filled slot, the writer empties slot `written % size` once it is solved. Slots are
-// handed over under the lock; their contents are touched by one thread at a time.
+// handed over under the lock; their contents are touched by one thread at a time. The reader
+// fills a slot only while the bytes held stay within the budget, or fewer chunks than one a
+// solver and one more are in flight, so an output that blocks stops the reading long before
+// the ring is full of long lines.
 class Pipeline {
  public:
   Pipeline(std::span<const InputFile> inputs, const SolveSettings& settings, int jobs,
@@ -80,7 +98,16 @@ class Pipeline {
     InputChunk chunk;
     ChunkResult result;
     State state = State::Free;
+    std::size_t held = 0;  // what the slot counts in held_: its bytes, or its estimate
+    std::size_t kept = 0;  // its capacity counted in kept_ while free
   };
+
+  bool MayFill() const {
+    const std::size_t inFlight = produced_ - written_;
+    return inFlight < slots_.size() &&
+           (held_ < kHeldBudget || inFlight <= static_cast<std::size_t>(jobs_));
+  }
+  void Release(Slot& slot);
 
   void Read();
   void Solve();
@@ -102,6 +129,9 @@ class Pipeline {
   std::deque<std::size_t> work_;
   std::size_t produced_ = 0;
   std::size_t written_ = 0;
+  std::size_t held_ = 0;  // bytes of the chunks in flight, unsolved ones estimated
+  std::size_t kept_ = 0;  // capacity kept in free slots for reuse
+  std::size_t outputRatio_ = kFirstOutputRatio;  // the most output per input byte seen
   bool inputEnded_ = false;
   bool stopped_ = false;
   int wake_[2] = {-1, -1};  // written to when the run stops, to free a reader waiting on a pipe
@@ -128,10 +158,12 @@ void Pipeline::Read() {
       std::size_t index;
       {
         std::unique_lock lock(mutex_);
-        slotFreed_.wait(lock, [&] { return stopped_ || produced_ - written_ < slots_.size(); });
+        slotFreed_.wait(lock, [&] { return stopped_ || MayFill(); });
         if (stopped_)
           return;
         index = produced_ % slots_.size();
+        kept_ -= slots_[index].kept;
+        slots_[index].kept = 0;
       }
       Slot& slot = slots_[index];
       slot.chunk.source = static_cast<int>(source);
@@ -158,6 +190,8 @@ void Pipeline::Read() {
       {
         std::lock_guard lock(mutex_);
         slot.state = State::Filled;
+        slot.held = slot.chunk.text.capacity() + slot.chunk.text.size() * outputRatio_;
+        held_ += slot.held;
         work_.push_back(produced_++);
       }
       workReady_.notify_one();
@@ -191,9 +225,16 @@ void Pipeline::Solve() {
     }
     Slot& slot = slots_[index];
     solver.Solve(slot.chunk, slot.result);
+    const std::size_t input = std::max<std::size_t>(slot.chunk.text.size(), 1);
+    const std::size_t output = slot.result.out.size() + slot.result.reports.size() +
+                               slot.result.marks.size() * sizeof(slot.result.marks[0]);
     {
       std::lock_guard lock(mutex_);
       slot.state = State::Solved;
+      outputRatio_ = std::max(outputRatio_, (output + input - 1) / input);
+      held_ -= slot.held;
+      slot.held = CapacityOf(slot.chunk, slot.result);
+      held_ += slot.held;
     }
     solved_.notify_all();
   }
@@ -224,10 +265,28 @@ void Pipeline::Write() {
     {
       std::lock_guard lock(mutex_);
       slot.state = State::Free;
+      held_ -= slot.held;
+      slot.held = 0;
+      Release(slot);
       ++written_;
     }
     slotFreed_.notify_one();
   }
+}
+
+// Keeps a free slot's buffers for the next chunk while the slots' kept capacity stays within
+// the budget; a slot that held a long line, or a large output, gives its memory back.
+void Pipeline::Release(Slot& slot) {
+  const std::size_t capacity = CapacityOf(slot.chunk, slot.result);
+  if (kept_ + capacity <= kHeldBudget) {
+    slot.kept = capacity;
+    kept_ += capacity;
+    return;
+  }
+  slot.chunk.text = std::string();
+  slot.result.out = std::string();
+  slot.result.reports = std::string();
+  slot.result.marks = {};
 }
 
 BatchOutcome Pipeline::Run() {

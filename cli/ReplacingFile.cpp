@@ -74,6 +74,68 @@ std::string Failure(const std::string& path, int error) {
   return "cannot write '" + path + "': " + std::strerror(error);
 }
 
+// What an output name stands for: a descriptor of this process (/dev/stdout, /dev/fd/N and
+// links to them), or the file at the end of its chain of symbolic links, which need not exist
+// yet: a dangling link is kept and its target created.
+struct OutputTarget {
+  int inheritedFd = -1;
+  std::string path;
+  int error = 0;
+};
+
+std::string BaseOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// N when `folder` is this process's descriptor folder and `name` a descriptor number.
+int DescriptorNumber(const std::string& folder, const std::string& name) {
+  if (name.empty() || name.size() > 9 ||
+      !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return -1;
+  }
+  char* resolved = ::realpath(folder.c_str(), nullptr);
+  if (resolved == nullptr)
+    return -1;
+  const std::string real = resolved;
+  std::free(resolved);
+  if (real != "/proc/" + std::to_string(::getpid()) + "/fd")
+    return -1;
+  return std::stoi(name);
+}
+
+OutputTarget ResolveOutputName(const std::string& path) {
+  constexpr int kMaxLinks = 40;  // as the kernel allows
+  OutputTarget target;
+  std::string name = path;
+  for (int links = 0;; ++links) {
+    const std::string folder = DirectoryOf(name);
+    const int fd = DescriptorNumber(folder, BaseOf(name));
+    if (fd >= 0) {
+      target.inheritedFd = fd;
+      return target;
+    }
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      target.path = name;
+      return target;
+    }
+    if (links == kMaxLinks) {
+      target.error = ELOOP;
+      return target;
+    }
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(name.c_str(), link.data(), link.size());
+    if (length < 0) {
+      target.error = errno;
+      return target;
+    }
+    link.resize(static_cast<std::size_t>(length));
+    name =
+        link.starts_with('/') || name.find('/') == std::string::npos ? link : folder + "/" + link;
+  }
+}
+
 }  // namespace
 
 ReplacingFile::~ReplacingFile() {
@@ -116,16 +178,30 @@ bool ReplacingFile::OpenTemporary(const std::string& path, int mode) {
 }
 
 bool ReplacingFile::Open(const std::string& path, std::string& error) {
-  path_ = path;
-  // Replace the file a symbolic link points to, not the link.
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-      path_ = resolved;
-      std::free(resolved);
-    }
+  const OutputTarget target = ResolveOutputName(path);
+  if (target.error != 0) {
+    error = Failure(path, target.error);
+    return false;
   }
+  if (target.inheritedFd >= 0) {
+    // One of our own descriptors (/dev/stdout, /dev/fd/N): written through it, so that what
+    // stands in the stream before and after stays and an appending stream keeps appending.
+    const int flags = ::fcntl(target.inheritedFd, F_GETFL);
+    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
+      error = Failure(path, EBADF);
+      return false;
+    }
+    fd_ = ::fcntl(target.inheritedFd, F_DUPFD_CLOEXEC, 3);
+    if (fd_ < 0) {
+      error = Failure(path, errno);
+      return false;
+    }
+    direct_ = true;
+    return true;
+  }
+  path_ = target.path;
   int mode = -1;  // a new file: as the umask allows
+  struct stat status {};
   if (::stat(path_.c_str(), &status) == 0) {
     if (!S_ISREG(status.st_mode)) {
       direct_ = true;
@@ -135,6 +211,12 @@ bool ReplacingFile::Open(const std::string& path, std::string& error) {
         return false;
       }
       return true;
+    }
+    // Replacing needs only the folder's permission; a file its owner protected from writing
+    // is refused as writing it in place would be.
+    if (::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0) {
+      error = Failure(path, errno);
+      return false;
     }
     mode = static_cast<int>(status.st_mode & 07777);
   }

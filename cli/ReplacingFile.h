@@ -8,7 +8,10 @@ namespace zandrix::cli {
 // do that, under a hidden temporary name that a signal handler removes) and takes its name only
 // when Commit is called, replacing the old file in one step: a run that is interrupted or
 // fails leaves the old file, or none, never half a file. A replaced file keeps its permission
-// bits. A name that is not a regular file (a device, a pipe) is written directly.
+// bits; one that may not be written is refused. A symbolic link keeps pointing where it did,
+// and a dangling one gets its target created. A name that is not a regular file (a device, a
+// pipe) is written directly, and one of the process's own streams (/dev/stdout, /dev/fd/N)
+// through the descriptor it already has.
 class ReplacingFile {
  public:
   ReplacingFile() = default;

@@ -1,5 +1,6 @@
 // zandrix-solve: solves equations from the command line, files or standard input and writes
 // the blocks the window appends to its output pane, or the same results as JSON lines or CSV.
+#include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
 #include <array>
@@ -74,9 +75,27 @@ long long TotalSize(const std::vector<InputFile>& inputs) {
   return total;
 }
 
+// A standard descriptor closed by whoever started us would be taken by the next file opened,
+// and messages meant for standard error would land in the output file. /dev/null holds the
+// place instead.
+void OpenClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+      continue;
+    const int opened = ::open("/dev/null", O_RDWR);
+    if (opened < 0)
+      break;
+    if (opened != fd) {  // a lower one was free after all
+      ::close(opened);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParseResult parsed = ParseArguments(args);
   if (!parsed.error.empty()) {

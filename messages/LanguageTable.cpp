@@ -32,7 +32,7 @@ const std::array<CaptionRow, 18> kCaptionTable{{
 
 // The graph window's texts: its controls by object name, and the words it draws or tells a
 // screen reader under names of their own.
-const std::array<CaptionRow, 13> kGraphCaptionTable{{
+const std::array<CaptionRow, 15> kGraphCaptionTable{{
     {"GraphWindow", -1, "Graph", "Grafiek"},
     {"BtnGraphSave", -1, "&Save picture...", "Afbeelding &opslaan..."},
     {"BtnGraphCopy", -1, "&Copy", "&Kopieer"},
@@ -44,9 +44,12 @@ const std::array<CaptionRow, 13> kGraphCaptionTable{{
     {"GraphComplexPlane", -1, "Complex plane", "Complexe vlak"},
     {"GraphNoRealRoots", -1, "No real roots", "Geen reele wortels"},
     {"GraphAsinhScale", -1, "asinh scale", "asinh-schaal"},
+    {"GraphYUnit", -1, "y in units of %1", "y in eenheden van %1"},
     {"GraphSaveTitle", -1, "Save picture", "Afbeelding opslaan"},
     {"GraphPngFilter", -1, "PNG picture (*.png)", "PNG-afbeelding (*.png)"},
     {"GraphSvgFilter", -1, "SVG picture (*.svg)", "SVG-afbeelding (*.svg)"},
+    {"GraphReplaceQuestion", -1, "%1 already exists.\nDo you want to replace it?",
+     "%1 bestaat al.\nWilt u het vervangen?"},
 }};
 
 }  // namespace

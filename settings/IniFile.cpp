@@ -65,10 +65,13 @@ std::string ReadValue(const std::string& path, const std::string& section, const
 }
 
 bool WriteValue(const std::string& path, const std::string& section, const std::string& key,
-                const std::string& value) {
+                const std::string& value, std::string* why) {
   const SettingsFileLock lock(path);
-  if (!lock.MayWrite())
+  if (!lock.MayWrite()) {
+    if (why != nullptr)
+      *why = lock.Unusable();
     return false;
+  }
   const FileContents old = ReadRegularFile(path, kMaxFileSize);
   if (old.state == FileState::Unusable)
     return false;

@@ -31,7 +31,8 @@ std::string ReadValue(const std::string& path, const std::string& section, const
 // the old one and takes its place in one step, with the old one's permission bits (and owner,
 // where the process may set it), so an interrupted write leaves the old file whole; where the
 // folder may not be written but the file may, the file is written in place.
+// When the lock file is unusable (SettingsFileLock::Unusable), `why`, if given, says so.
 bool WriteValue(const std::string& path, const std::string& section, const std::string& key,
-                const std::string& value);
+                const std::string& value, std::string* why = nullptr);
 
 }  // namespace zandrix::ini

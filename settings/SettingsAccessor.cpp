@@ -7,8 +7,8 @@
 
 namespace zandrix {
 
-SettingsWriteError::SettingsWriteError(const std::string& path)
-    : std::runtime_error("Unable to write to " + path) {}
+SettingsWriteError::SettingsWriteError(const std::string& path, const std::string& cause)
+    : std::runtime_error("Unable to write to " + path + (cause.empty() ? "" : ": " + cause)) {}
 
 std::optional<std::int32_t> ParseSettingsInteger(std::string_view text) {
   std::string hexFromPrefix;
@@ -76,8 +76,9 @@ std::string SettingsAccessor::ReadString(const std::string& section, const std::
 
 void SettingsAccessor::WriteString(const std::string& section, const std::string& key,
                                    const std::string& value) const {
-  if (!ini::WriteValue(path_, section, key, value))
-    throw SettingsWriteError(path_);
+  std::string cause;
+  if (!ini::WriteValue(path_, section, key, value, &cause))
+    throw SettingsWriteError(path_, cause);
 }
 
 std::int32_t SettingsAccessor::ReadInteger(const std::string& section, const std::string& key,

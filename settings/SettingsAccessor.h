@@ -9,10 +9,11 @@
 namespace zandrix {
 
 // A value could not be stored in the settings file. The message is "Unable to write to " and the
-// file's path.
+// file's path, followed, when the cause is known and no plain failure to write (the lock file
+// is a folder), by ": " and the cause.
 class SettingsWriteError : public std::runtime_error {
  public:
-  explicit SettingsWriteError(const std::string& path);
+  explicit SettingsWriteError(const std::string& path, const std::string& cause = {});
 };
 
 // The settings file's integer rule: any number of spaces, then "$" and 1 or more hexadecimal

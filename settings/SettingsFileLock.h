@@ -25,9 +25,15 @@ class SettingsFileLock {
   // another copy kept the lock for longer than kWaitMs, or the lock file cannot be made.
   bool MayWrite() const { return mayWrite_; }
 
+  // When something other than a file stands at the lock file's name (a folder, a link, a
+  // pipe), which no copy of the program could ever take or release: which lock file, and what
+  // it is. The constructor then gives up at once instead of waiting. Empty otherwise.
+  const std::string& Unusable() const { return unusable_; }
+
  private:
   QLockFile lock_;
   bool mayWrite_ = false;
+  std::string unusable_;
 };
 
 }  // namespace zandrix::ini

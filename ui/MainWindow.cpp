@@ -380,9 +380,6 @@ void MainWindow::solveActiveTab() {
     return;
   solve(ui_.degreeTabs->currentWidget() == ui_.secondDegree.page ? ui_.secondDegree
                                                                  : ui_.thirdDegree);
-  // Someone who solves is likely to open the graph or try the exact mode next, and both need
-  // the exact solver's libraries: they load meanwhile, on another thread.
-  zandrix::PreloadExactRoots();
 }
 
 void MainWindow::solve(const DegreeTab& tab) {

@@ -85,4 +85,14 @@ bool AskOkCancel(const QString& caption, const QString& text) {
   return box.exec() == QMessageBox::Ok;
 }
 
+bool AskYesNo(const QString& caption, const QString& text) {
+  if (g_observer)
+    return g_observer->Question(caption, text);
+  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
+                  QApplication::activeWindow());
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace UserFeedback

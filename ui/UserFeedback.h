@@ -26,11 +26,15 @@ void ShowMessage(const QString& text);
 // centred on the screen. Returns true for OK; Esc and the title-bar close count as Cancel.
 bool AskOkCancel(const QString& caption, const QString& text);
 
+// Whether to replace a file that exists, as a file dialog asks it: a warning with Yes and No,
+// No the default and the answer to Esc. True for Yes.
+bool AskYesNo(const QString& caption, const QString& text);
+
 // The text ShowError displays for a message.
 QString ErrorText(const QString& message);
 
 // Tests install an observer; while one is installed nothing is shown or sounded, and every
-// call is reported to it instead. AskOkCancel then returns the observer's answer.
+// call is reported to it instead. AskOkCancel and AskYesNo then return the observer's answer.
 class Observer {
  public:
   virtual ~Observer() = default;

@@ -2,6 +2,7 @@
 
 #include <arb.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -196,6 +197,19 @@ int RealRootAbove(const SignTester& f, int leadingSign, const std::vector<Ball>&
       return kUndecided;
     }
   }
+  // The sign of f at t tells the side only while no other root lies between t and this one,
+  // which holds when t lies in this root's enclosure. An end of the enclosure rounded outward
+  // can put t just beyond it, where a neighbouring root (even one on t itself) may sit.
+  const arb_srcptr own = enclosures[index].get();
+  Ball point;
+  const slong prec = std::max<slong>(arb_bits(own), 64) + 64;
+  arb_fmpz_div_fmpz(point.get(), t.numerator.get(), t.denominator.get(), prec);
+  if (arb_lt(point.get(), own))
+    return 1;
+  if (arb_gt(point.get(), own))
+    return -1;
+  if (!arb_contains(own, point.get()))
+    return kUndecided;
   // Between simple real roots the slope alternates in sign, and it has the leading
   // coefficient's sign at the largest.
   const int fromTop = static_cast<int>(enclosures.size()) - 1 - below;

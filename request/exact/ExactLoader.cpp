@@ -1,8 +1,15 @@
 #include "ExactLoader.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -13,6 +20,7 @@ namespace zandrix {
 namespace {
 
 std::atomic<const ExactEntry*> g_entry{nullptr};
+std::atomic<std::size_t> g_requests{0};
 std::mutex g_loading;
 
 std::filesystem::path ProgramFolder() {
@@ -21,14 +29,129 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::path() : program.parent_path();
 }
 
+// Who may have put a file or folder there: a library is run with the program's rights, so it
+// must come from a place that only its owner, being us or root, can change, as the dynamic
+// loader asks of libraries for programs that change their user. A folder that others may write
+// is safe only with its sticky bit, where no one else can replace what we own in it.
+bool OwnedBySafeUser(const struct stat& status) {
+  return status.st_uid == 0 || status.st_uid == ::geteuid();
+}
+
+bool WritableByOthers(const struct stat& status) {
+  return (status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && status.st_gid != 0);
+}
+
+// Empty when every folder from the root down to `file`'s own may be changed only by its owner
+// (root or us); otherwise what is wrong.
+std::string UntrustedFolder(const std::filesystem::path& file) {
+  std::filesystem::path folder;
+  for (const std::filesystem::path& part : file.parent_path()) {
+    folder /= part;
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0)
+      return folder.string() + ": " + std::strerror(errno);
+    if (!OwnedBySafeUser(status))
+      return "the folder " + folder.string() + " belongs to another user";
+    if (WritableByOthers(status) && (status.st_mode & S_ISVTX) == 0)
+      return "the folder " + folder.string() + " may be written by other users";
+  }
+  return {};
+}
+
+// Empty when the file holds a whole shared object: every part its headers name lies inside the
+// file, so that mapping it cannot fault on a page beyond its end.
+std::string DamageOf(int fd, off_t size) {
+  Elf64_Ehdr header{};
+  if (size < static_cast<off_t>(sizeof header) ||
+      ::pread(fd, &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+      std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
+    return "it is not a shared library";
+  }
+  if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_type != ET_DYN ||
+      header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0) {
+    return "it is not a shared library of this kind of computer";
+  }
+  const auto within = [size](std::uint64_t offset, std::uint64_t length) {
+    return offset <= static_cast<std::uint64_t>(size) &&
+           length <= static_cast<std::uint64_t>(size) - offset;
+  };
+  const std::string damaged = "it is damaged (cut short at " + std::to_string(size) + " bytes?)";
+  if (!within(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr)) ||
+      (header.e_shoff != 0 &&
+       !within(header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize))) {
+    return damaged;
+  }
+  for (unsigned i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr segment{};
+    const off_t at = static_cast<off_t>(header.e_phoff + i * sizeof segment);
+    if (::pread(fd, &segment, sizeof segment, at) != static_cast<ssize_t>(sizeof segment))
+      return damaged;
+    if (!within(segment.p_offset, segment.p_filesz))
+      return damaged;
+  }
+  return {};
+}
+
+// Opens `file` for the dynamic loader when it may be run: in a trusted place, owned by root or
+// us and written by no one else, a regular file (never waiting, as on a pipe) whose headers
+// are whole. -1, with the reason naming the file, otherwise.
+int OpenVerified(const std::filesystem::path& file, std::string& why) {
+  const std::string name = file.string();
+  char* resolved = ::realpath(file.c_str(), nullptr);
+  if (resolved == nullptr) {
+    why = name + ": " + std::strerror(errno);
+    return -1;
+  }
+  const std::filesystem::path real = resolved;
+  std::free(resolved);
+  if (const std::string folder = UntrustedFolder(real); !folder.empty()) {
+    why = name + " is not loaded: " + folder;
+    return -1;
+  }
+  const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = name + ": " + std::strerror(errno);
+    return -1;
+  }
+  struct stat status {};
+  std::string problem;
+  if (::fstat(fd, &status) != 0)
+    problem = std::strerror(errno);
+  else if (!S_ISREG(status.st_mode))
+    problem = "it is not a regular file";
+  else if (!OwnedBySafeUser(status))
+    problem = "it belongs to another user";
+  else if (WritableByOthers(status))
+    problem = "it may be written by other users";
+  else
+    problem = DamageOf(fd, status.st_size);
+  if (!problem.empty()) {
+    ::close(fd);
+    why = name + " is not loaded: " + problem;
+    return -1;
+  }
+  return fd;
+}
+
 // Opens one candidate; the library stays loaded for the life of the process. Functions bind
 // at their first call, as they would for a library the program linked: binding all of them
-// now would take a third longer.
+// now would take a third longer. The loader is given the file already checked, through its
+// descriptor, so that what it maps is what was checked.
 const ExactEntry* Open(const std::filesystem::path& file, std::string& why) {
-  void* handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  const int fd = OpenVerified(file, why);
+  if (fd < 0)
+    return nullptr;
+  const std::string viaDescriptor = "/proc/self/fd/" + std::to_string(fd);
+  const bool haveProc = ::access(viaDescriptor.c_str(), R_OK) == 0;
+  void* handle = dlopen(haveProc ? viaDescriptor.c_str() : file.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  ::close(fd);
   if (handle == nullptr) {
     const char* reason = dlerror();
-    why = reason != nullptr ? reason : "cannot load " + file.string();
+    std::string text = reason != nullptr ? reason : "cannot load it";
+    // The loader names the descriptor's path; the user knows the file by its own.
+    if (const std::size_t at = text.find(viaDescriptor); at != std::string::npos)
+      text.replace(at, viaDescriptor.size(), file.string());
+    why = text.find(file.string()) != std::string::npos ? text : file.string() + ": " + text;
     return nullptr;
   }
   const auto entry = reinterpret_cast<ExactEntryFunction>(dlsym(handle, kExactEntrySymbol));
@@ -65,6 +188,7 @@ const ExactEntry* LoadFrom(const std::vector<std::filesystem::path>& candidates,
 }
 
 const ExactEntry* Load(std::string& why) {
+  g_requests.fetch_add(1, std::memory_order_relaxed);
   if (const ExactEntry* entry = g_entry.load(std::memory_order_acquire))
     return entry;
   return LoadFrom(ExactLibraryCandidates(ProgramFolder()), why);
@@ -103,7 +227,12 @@ std::vector<std::filesystem::path> ExactLibraryCandidates(
   return candidates;
 }
 
+std::size_t ExactLoadRequests() {
+  return g_requests.load(std::memory_order_relaxed);
+}
+
 bool LoadExactRoots(std::string* why) {
+  g_requests.fetch_add(1, std::memory_order_relaxed);
   return g_entry.load(std::memory_order_acquire) != nullptr ||
          LoadExactRootsFrom(ExactLibraryCandidates(ProgramFolder()), why);
 }
@@ -117,6 +246,7 @@ bool LoadExactRootsFrom(const std::vector<std::filesystem::path>& candidates, st
 }
 
 void PreloadExactRoots() {
+  g_requests.fetch_add(1, std::memory_order_relaxed);
   std::call_once(g_preloader.started, [] {
     try {
       g_preloader.thread = std::thread([] {

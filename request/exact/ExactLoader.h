@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,10 @@ bool LoadExactRoots(std::string* why = nullptr);
 // Starts loading the library on a thread of its own, for a program that is likely to solve
 // exactly soon; returns at once. A failure shows at the first exact solve.
 void PreloadExactRoots();
+
+// How often loading has been asked for so far, by a solve, LoadExactRoots or a preload, loaded
+// or not: what shows that something loads nothing.
+std::size_t ExactLoadRequests();
 
 // Where the library is looked for, in order, for a program in `programFolder`: where an
 // installation puts it relative to the program, then (in a build that allows it) where the

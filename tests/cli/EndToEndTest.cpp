@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -209,6 +214,56 @@ TEST(ZandrixSolve, ExactWithoutItsLibraryStopsAtOnce) {
   const SolverRun classic = RunSolver({}, "1 -3 2\n");
   EXPECT_EQ(classic.status, 0);
   EXPECT_EQ(classic.out, "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n");
+}
+
+// Libraries that must not be run, for an installed companion: cut short (a mapping beyond the
+// end of the file would end the program with a bus error), or in a folder planted by another
+// user in a folder anyone may write. Each is named with what is wrong, with status 2.
+TEST(ZandrixSolve, ExactRefusesDamagedOrPlantedLibraries) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::size_t length;  // of the real library kept; 0 for all of it
+    bool planted;        // the folders from lib down belong to another user
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"first 5,000 bytes", 5000, false, "it is damaged"},
+      {"first 60,000 bytes", 60000, false, "it is damaged"},
+      {"first 100,000 bytes", 100000, false, "it is damaged"},
+      {"planted by another user", 0, true, "belongs to another user"},
+  };
+  std::ifstream whole(ZANDRIX_EXACT_LIBRARY, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(whole)),
+                          std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 100000u);
+  for (const Case& c : cases) {
+    if (c.planted && geteuid() != 0)
+      continue;  // only root can make a folder another user's
+    SCOPED_TRACE(c.name);
+    const solver_process::TempDir dir;
+    const fs::path top = fs::path(dir.Path("D"));
+    const fs::path program = top / "portable" / "zandrix-solve";
+    const fs::path library =
+        (program.parent_path() / ZANDRIX_EXACT_FROM_PROGRAM).lexically_normal();
+    fs::create_directories(program.parent_path());
+    fs::create_directories(library.parent_path());
+    fs::copy_file(ZANDRIX_SOLVE_PATH, program);
+    solver_process::WriteFile(library.string(), c.length == 0 ? bytes : bytes.substr(0, c.length));
+    if (c.planted) {
+      ASSERT_EQ(chmod(top.c_str(), 01777), 0);
+      for (fs::path p = library; p != top; p = p.parent_path()) {
+        ASSERT_EQ(chown(p.c_str(), 65534, 65534), 0) << p;
+      }
+    }
+    const solver_process::OtherProgram portable(program.string());
+    const SolverRun exact = RunSolver({"--exact", "1", "-3", "2"});
+    EXPECT_EQ(exact.status, 2);
+    EXPECT_EQ(exact.out, "");
+    EXPECT_NE(exact.err.find(library.string() + " is not loaded: "), std::string::npos)
+        << exact.err;
+    EXPECT_NE(exact.err.find(c.reason), std::string::npos) << exact.err;
+  }
 }
 
 }  // namespace

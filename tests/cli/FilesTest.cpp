@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,99 @@ TEST(CompanionFiles, OutputThatCannotBeWrittenFails) {
   const auto full = RunSolver({"-o", "/dev/full"}, "1 -3 2\n");
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err, "zandrix-solve: error writing '/dev/full': No space left on device\n");
+}
+
+// Runs a shell script in `dir` with S naming the companion, as root when the test is root, or
+// as "nobody" when `unprivileged` and the test runs as root (root may write any file). Returns
+// the script's exit status.
+int RunScript(const TempDir& dir, const std::string& script, bool unprivileged = false) {
+  const std::string quoted = "'" + std::string(ZANDRIX_SOLVE_PATH) + "'";
+  std::string command = "cd '" + dir.path() + "' && S=" + quoted + " && " + script;
+  if (unprivileged && geteuid() == 0) {
+    chmod(dir.path().c_str(), 0777);
+    std::string escaped;
+    for (const char c : command) {
+      if (c == '\'')
+        escaped += "'\\''";
+      else
+        escaped += c;
+    }
+    command = "setpriv --reuid=65534 --regid=65534 --clear-groups sh -c '" + escaped + "'";
+  }
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Names behind which stands something that replacing would destroy: the process's own
+// streams, whose earlier and later contents must stay; a dangling link, which must stay a link
+// and get its target; a standard descriptor closed at the start, which the output file must
+// not take over.
+TEST(CompanionFiles, OutputNamesAreWrittenWhereTheyPoint) {
+  struct Case {
+    const char* name;
+    std::string script;
+    int status;
+    const char* file;
+    std::string contents;
+  };
+  const std::string block = kQuadraticBlock;
+  const Case cases[] = {
+      {"standard output", "{ echo header; \"$S\" -o /dev/stdout 1 -3 2; echo footer; } > out.txt",
+       0, "out.txt", "header\n" + block + "footer\n"},
+      {"standard error appended", "echo log1 > log; \"$S\" -o /dev/stderr 1 -3 2 2>>log", 0, "log",
+       "log1\n" + block},
+      {"a descriptor by number", "echo before > fd.txt; \"$S\" -o /dev/fd/3 1 -3 2 3>>fd.txt", 0,
+       "fd.txt", "before\n" + block},
+      {"a link to standard output", "ln -s /proc/self/fd/1 out; \"$S\" -o out 1 -3 2 >o.txt", 0,
+       "o.txt", block},
+      {"a dangling link", "ln -s new.txt link.txt; \"$S\" 1 -3 2 -o link.txt && test -L link.txt",
+       0, "new.txt", block},
+      {"a dangling link into a folder",
+       "mkdir sub; ln -s sub/made.txt link.txt; \"$S\" 1 -3 2 -o link.txt && test -L link.txt", 0,
+       "sub/made.txt", block},
+      {"standard error closed", "\"$S\" -o e.txt 1 x 2 2>&-", 1, "e.txt", ""},
+      {"standard output and error closed", "\"$S\" -o e.txt 1 x 2 1>&- 2>&-", 1, "e.txt", ""},
+      {"standard input closed", "\"$S\" -o e.txt 0<&- 2>err.txt", 0, "e.txt", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    EXPECT_EQ(RunScript(dir, c.script), c.status);
+    EXPECT_EQ(ReadFile(dir.Path(c.file)), c.contents);
+  }
+}
+
+// A stream that is open for reading only cannot be written, and says so before anything runs.
+TEST(CompanionFiles, OutputToAStreamOpenForReadingIsRefused) {
+  TempDir dir;
+  EXPECT_EQ(RunScript(dir, "\"$S\" -o /dev/stdin 1 -3 2 </dev/null 2>err.txt"), 2);
+  EXPECT_EQ(ReadFile(dir.Path("err.txt")),
+            "zandrix-solve: cannot write '/dev/stdin': Bad file descriptor\n");
+  EXPECT_EQ(RunScript(dir, "\"$S\" -o /dev/fd/9 1 -3 2 2>err.txt"), 2);
+  EXPECT_EQ(ReadFile(dir.Path("err.txt")),
+            "zandrix-solve: cannot write '/dev/fd/9': Bad file descriptor\n");
+}
+
+// A file its owner protected from writing is refused as the settings file is, directly or
+// through a link, though the folder would allow replacing it.
+TEST(CompanionFiles, WriteProtectedOutputFileIsRefusedAndKept) {
+  for (const char* name : {"ro.txt", "link.txt"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    WriteFile(dir.Path("ro.txt"), "old\n");
+    ASSERT_EQ(chmod(dir.Path("ro.txt").c_str(), 0444), 0);
+    ASSERT_EQ(symlink("ro.txt", dir.Path("link.txt").c_str()), 0);
+    const std::string script =
+        std::string("\"$S\" 1 -3 2 -o ") + name + " 2>err.txt; echo $? >status.txt";
+    RunScript(dir, script, true);
+    EXPECT_EQ(ReadFile(dir.Path("status.txt")), "2\n");
+    EXPECT_EQ(ReadFile(dir.Path("err.txt")),
+              std::string("zandrix-solve: cannot write '") + name + "': Permission denied\n");
+    EXPECT_EQ(ReadFile(dir.Path("ro.txt")), "old\n");
+    struct stat status {};
+    ASSERT_EQ(stat(dir.Path("ro.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+  }
 }
 
 }  // namespace

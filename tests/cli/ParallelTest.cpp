@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SolverProcess.h"
@@ -182,6 +184,75 @@ TEST_F(CompanionParallel, ProgressOnlyOnATerminal) {
   EXPECT_NE(shown.find(" lines/s, "), std::string::npos) << shown;
   const std::size_t lastDrawn = shown.rfind(" lines/s");
   EXPECT_NE(shown.find("\r\033[K", lastDrawn), std::string::npos) << "not erased: " << shown;
+}
+
+// Peak resident memory of a running process, in KiB.
+long PeakRssKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0)
+      return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// Long lines while nobody reads the output: with four jobs the companion holds no more than
+// about six such lines, however many more the input has, and stops reading meanwhile.
+TEST_F(CompanionParallel, BlockedOutputBoundsMemoryWithManyJobs) {
+  constexpr std::size_t kLongLine = std::size_t{16} << 20;  // the longest line there may be
+  constexpr int kJobs = 4;
+  int in[2], out[2];
+  ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  // Under AddressSanitizer freed blocks wait in a quarantine of 256 MB before they are given
+  // back, which would count here as held; a small one keeps the figure the program's own.
+  const char* sanitizerOptions = getenv("ASAN_OPTIONS");
+  const std::string savedOptions = sanitizerOptions != nullptr ? sanitizerOptions : "";
+  setenv("ASAN_OPTIONS", (savedOptions + ":quarantine_size_mb=1").c_str(), 1);
+  const pid_t pid = solver_process::Start({"-j", std::to_string(kJobs)}, {in[0], out[1], -1});
+  if (sanitizerOptions != nullptr)
+    setenv("ASAN_OPTIONS", savedOptions.c_str(), 1);
+  else
+    unsetenv("ASAN_OPTIONS");
+  close(in[0]);
+  close(out[1]);
+  ASSERT_EQ(fcntl(in[1], F_SETFL, O_NONBLOCK), 0);
+
+  std::string shortLines;
+  for (int i = 0; i < 3000; ++i) shortLines += "1 -3 2\n";
+  const std::string longLine = std::string(kLongLine - 6, ' ') + "1 -3 2\n";
+  constexpr int kLongLines = 12;  // more than a ring of four chunks a job would hold, less
+                                  // than the bound would let it take
+  std::vector<std::string_view> pieces{shortLines};
+  for (int i = 0; i < kLongLines; ++i) pieces.emplace_back(longLine);
+  // Fed until the companion stops taking input for two seconds, or all of it is taken.
+  bool allTaken = true;
+  for (std::string_view piece : pieces) {
+    while (!piece.empty()) {
+      const ssize_t wrote = write(in[1], piece.data(), piece.size());
+      if (wrote > 0) {
+        piece.remove_prefix(static_cast<std::size_t>(wrote));
+        continue;
+      }
+      pollfd p{in[1], POLLOUT, 0};
+      if (poll(&p, 1, 2000) == 0)
+        break;
+    }
+    if (!piece.empty()) {
+      allTaken = false;
+      break;
+    }
+  }
+  const long peakKiB = PeakRssKiB(pid);
+  close(in[1]);
+  kill(pid, SIGKILL);
+  solver_process::Wait(pid);
+  close(out[0]);
+  EXPECT_FALSE(allTaken) << "the whole input was taken while the output was blocked";
+  const long boundKiB = static_cast<long>((kJobs + 2) * kLongLine + (std::size_t{12} << 20)) / 1024;
+  EXPECT_GT(peakKiB, 0);
+  EXPECT_LT(peakKiB, boundKiB);
 }
 
 }  // namespace

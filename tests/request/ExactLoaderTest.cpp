@@ -1,7 +1,18 @@
 // The exact solver's library, loaded at the first exact solve: where it is looked for, what a
 // missing or foreign library says, and that the program's own one solves.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <string_view>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -58,6 +69,113 @@ TEST_F(ExactLoaderFailures, LibraryWithoutTheEntryIsFromAnotherBuild) {
   std::string why;
   EXPECT_FALSE(LoadExactRootsFrom({ZANDRIX_OTHER_LIBRARY_FOR_TESTS}, &why));
   EXPECT_NE(why.find("is from another build of the program"), std::string::npos) << why;
+}
+
+// Copies `from` to `to`, the first `length` bytes only when given.
+void CopyFile(const fs::path& from, const fs::path& to, std::size_t length = SIZE_MAX) {
+  std::ifstream in(from, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (length < bytes.size())
+    bytes.resize(length);
+  std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+constexpr uid_t kOtherUser = 65534;  // nobody
+
+// A library where someone else could have put it must never run: not its constructor either,
+// which runs at loading, before any check of what the library is. The library here leaves a
+// mark when its constructor runs. The sticky folder with a folder of our own in it is the one
+// place that passes: the library is loaded, and found to be from another build.
+TEST_F(ExactLoaderFailures, LibraryWhereOthersMayWriteIsNeverRun) {
+  struct Case {
+    const char* name;
+    mode_t topMode;       // the folder in the temporary one
+    bool otherOwnsInner;  // the folder inside it belongs to another user
+    mode_t fileMode;
+    bool otherOwnsFile;
+    const char* expected;  // in the reason
+  };
+  const Case cases[] = {
+      {"folder anyone may write", 0777, false, 0644, false, "may be written by other users"},
+      {"folder the group may write", 0775, false, 0644, false, "may be written by other users"},
+      {"sticky folder, inner one planted", 01777, true, 0644, false, "belongs to another user"},
+      {"library anyone may write", 0755, false, 0666, false, "may be written by other users"},
+      {"library of another user", 0755, false, 0644, true, "belongs to another user"},
+      {"sticky folder, inner one ours", 01777, false, 0644, false, "from another build"},
+  };
+  const bool root = ::geteuid() == 0;
+  for (const Case& c : cases) {
+    if ((c.otherOwnsInner || c.otherOwnsFile) && !root)
+      continue;  // only root can give a file away
+    SCOPED_TRACE(c.name);
+    const fs::path top = folder_ / "D";
+    const fs::path inner = top / "lib";
+    const fs::path library = inner / "libzandrix-exact.so";
+    const fs::path mark = folder_ / "constructor-ran";
+    fs::remove_all(top);
+    fs::create_directories(inner);
+    CopyFile(ZANDRIX_OTHER_LIBRARY_FOR_TESTS, library);
+    ASSERT_EQ(::chmod(library.c_str(), c.fileMode), 0);
+    ASSERT_EQ(::chmod(top.c_str(), c.topMode), 0);
+    // The group of a folder the group may write is one of users, not root's.
+    if (root && (c.topMode & S_IWGRP) != 0) {
+      ASSERT_EQ(::chown(top.c_str(), static_cast<uid_t>(-1), kOtherUser), 0);
+    }
+    if (c.otherOwnsInner) {
+      ASSERT_EQ(::chown(inner.c_str(), kOtherUser, kOtherUser), 0);
+    }
+    if (c.otherOwnsFile) {
+      ASSERT_EQ(::chown(library.c_str(), kOtherUser, kOtherUser), 0);
+    }
+    ::setenv("ZANDRIX_TEST_CONSTRUCTOR_MARK", mark.c_str(), 1);
+    std::string why;
+    EXPECT_FALSE(LoadExactRootsFrom({library}, &why));
+    ::unsetenv("ZANDRIX_TEST_CONSTRUCTOR_MARK");
+    EXPECT_NE(why.find(library.string()), std::string::npos) << why;
+    EXPECT_NE(why.find(c.expected), std::string::npos) << why;
+    const bool loaded = std::string_view(c.expected) == "from another build";
+    EXPECT_EQ(fs::exists(mark), loaded);
+    fs::remove(mark);
+  }
+}
+
+// A damaged library, or something that is no file at all, is named and refused: no crash on a
+// mapping beyond the end of a cut file, no wait for a writer on a named pipe.
+TEST_F(ExactLoaderFailures, DamagedLibraryIsRefusedWithoutCrashOrWait) {
+  const fs::path library = folder_ / "libzandrix-exact.so";
+  for (const std::size_t length : {5000u, 60000u, 100000u}) {
+    SCOPED_TRACE(length);
+    CopyFile(ZANDRIX_EXACT_LIBRARY_FOR_TESTS, library, length);
+    std::string why;
+    EXPECT_FALSE(LoadExactRootsFrom({library}, &why));
+    EXPECT_NE(why.find(library.string() + " is not loaded: it is damaged"), std::string::npos)
+        << why;
+    fs::remove(library);
+  }
+
+  ASSERT_EQ(::mkfifo(library.c_str(), 0644), 0);
+  // Should the loader wait for a writer, one comes after a while, so that the test ends and
+  // says so rather than hanging.
+  std::atomic<bool> returned{false};
+  std::atomic<bool> hadToWrite{false};
+  std::thread writer([&] {
+    for (int tenth = 0; tenth < 100 && !returned; ++tenth)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!returned) {
+      hadToWrite = true;
+      const int fd = ::open(library.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0)
+        ::close(fd);
+    }
+  });
+  std::string why;
+  EXPECT_FALSE(LoadExactRootsFrom({library}, &why));
+  returned = true;
+  writer.join();
+  EXPECT_FALSE(hadToWrite) << "the loader waited on the pipe";
+  EXPECT_NE(why.find(library.string() + " is not loaded: it is not a regular file"),
+            std::string::npos)
+      << why;
 }
 
 TEST(ExactLoaderLoads, ProgramsOwnLibrarySolvesAndStaysLoaded) {

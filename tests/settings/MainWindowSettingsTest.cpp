@@ -1,6 +1,8 @@
 // The window's settings passes against real files: what a load applies through the controls,
 // what a save writes, and that the lines of others survive.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCursor>
 #include <QFile>
@@ -535,6 +537,40 @@ TEST_F(MainWindowSettingsTest, AFailedSaveAsksAndOkClosesWhileCancelStays) {
     EXPECT_EQ(recorder.text.toStdString(), "Unable to write to " + c.path);
     EXPECT_TRUE(recorder.cursorRestored);
     UserFeedback::SetObserver(nullptr);
+  }
+}
+
+// Something at the lock file's name that no copy of the program made or could release: the
+// save says which lock file and what stands there, and asks as for any failed save, without
+// first waiting for it to go; the settings file stays as it was.
+TEST_F(MainWindowSettingsTest, ALockThatIsNoFileIsNamedAndTheSaveAsks) {
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string&)> make;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0755) == 0; }, "a folder"},
+      {"a pipe", [](const std::string& p) { return mkfifo(p.c_str(), 0644) == 0; },
+       "not a regular file"},
+      {"a dangling link", [](const std::string& p) { return symlink("nowhere", p.c_str()) == 0; },
+       "a symbolic link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteIni("[Options]\nPrecision=9\n");
+    const std::string lock = file_ + ".lock";
+    ASSERT_TRUE(c.make(lock));
+    QuestionRecorder recorder(true);
+    UserFeedback::SetObserver(&recorder);
+    EXPECT_TRUE(window_->SaveSettings());
+    UserFeedback::SetObserver(nullptr);
+    EXPECT_EQ(recorder.count, 1);
+    EXPECT_EQ(recorder.text.toStdString(),
+              "Unable to write to " + file_ + ": its lock file " + lock + " is " + c.what);
+    EXPECT_EQ(IniContents(), "[Options]\nPrecision=9\n");
+    QFileInfo(QString::fromStdString(lock)).isDir() ? (void)rmdir(lock.c_str())
+                                                    : (void)unlink(lock.c_str());
   }
 }
 

@@ -26,6 +26,7 @@
 
 #include "AboutBox.h"
 #include "BackgroundSolve.h"
+#include "ExactLoader.h"
 #include "FontDialog.h"
 #include "IniFileName.h"
 #include "MainWindow.h"
@@ -705,6 +706,18 @@ TEST_F(MainWindowTest, ACoefficientPastedPastQtsDefaultLengthIsReadWhole) {
     field->setText(longBad);
     EXPECT_EQ(field->text().size(), longBad.size()) << field->objectName().toStdString();
   }
+}
+
+// The exact solver's library is code from a file: a classic solve with the graph closed leaves
+// it alone. The exact mode asks for it as soon as it is on.
+TEST_F(MainWindowTest, ClassicSolvesLoadNoExactLibrary) {
+  const std::size_t before = zandrix::ExactLoadRequests();
+  Solve2("1", "-3", "2");
+  Solve3("1", "0", "0", "-8");
+  EXPECT_EQ(zandrix::ExactLoadRequests(), before);
+  Controls(*window).MnuOptExact->setChecked(true);
+  EXPECT_GT(zandrix::ExactLoadRequests(), before);
+  Controls(*window).MnuOptExact->setChecked(false);
 }
 
 TEST_F(MainWindowTest, ClearEmptiesOnlyTheTranscript) {

@@ -6,7 +6,8 @@
 namespace zandrix::graph {
 
 std::vector<PlotPoint> SampleCurve(const GraphModel& model, const AxisScale& x, double width,
-                                   const AxisScale& y, double height, double devicePixelRatio) {
+                                   const AxisScale& y, double height, double devicePixelRatio,
+                                   int yPowerOfTen) {
   struct Sample {
     long double value;
     bool onAxis;  // a real root: p is zero there, whatever rounding makes of the factors
@@ -30,7 +31,10 @@ std::vector<PlotPoint> SampleCurve(const GraphModel& model, const AxisScale& x, 
   std::vector<PlotPoint> curve;
   curve.reserve(samples.size());
   for (const Sample& s : samples) {
-    const long double p = s.onAxis ? 0.0L : EvaluatePolynomial(model, s.value);
+    const long double p = s.onAxis ? 0.0L
+                          : yPowerOfTen == 0
+                              ? EvaluatePolynomial(model, s.value)
+                              : EvaluatePolynomialScaled(model, s.value, yPowerOfTen);
     curve.push_back({x.ToPlace(s.value, width), height - y.ToPlace(p, height)});
   }
   return curve;

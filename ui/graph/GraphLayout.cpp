@@ -75,21 +75,43 @@ void PlaceLabels(std::vector<Mark>& marks, const QRectF& plot, const QFontMetric
   }
 }
 
+// The power of ten the curve's values are divided by: 0 while |p| stays inside the extended
+// range over the view (checked with room to spare), else that of the largest |p|, so that the
+// drawn values reach about 1 to 10 and the shape stays whole.
+int YPowerOfTen(const GraphModel& model, const AxisScale& x,
+                const std::vector<long double>& features, double width) {
+  long double largest = -std::numeric_limits<long double>::infinity();
+  for (int i = 0; i <= 256; ++i)
+    largest = std::max(largest, LogMagnitude(model, x.FromPlace(width * i / 256, width)));
+  for (long double t : features) {
+    if (t >= x.lowValue() && t <= x.highValue())
+      largest = std::max(largest, LogMagnitude(model, t));
+  }
+  constexpr long double kRoomyLog = 4900;  // 10^4932 is the end of the range
+  if (!(largest > kRoomyLog) || !std::isfinite(largest))
+    return 0;
+  return static_cast<int>(std::floor(largest));
+}
+
 // The y scale: linear when x is, from the curve's extremes over the view and zero; on an asinh x
 // scale an asinh y scale too, its unit the smallest |p| met half-way between features, so that
 // the curve keeps its shape near the small roots as well as the large ones.
 AxisScale FitY(const GraphModel& model, const AxisScale& x,
-               const std::vector<long double>& features, double width) {
+               const std::vector<long double>& features, double width, int yPowerOfTen) {
+  const auto evaluate = [&](long double at) {
+    return yPowerOfTen == 0 ? EvaluatePolynomial(model, at)
+                            : EvaluatePolynomialScaled(model, at, yPowerOfTen);
+  };
   long double low = 0, high = 0;
   for (int i = 0; i <= 256; ++i) {
-    const long double p = EvaluatePolynomial(model, x.FromPlace(width * i / 256, width));
+    const long double p = evaluate(x.FromPlace(width * i / 256, width));
     if (std::isfinite(p)) {
       low = std::min(low, p);
       high = std::max(high, p);
     }
   }
   for (long double t : features) {
-    const long double p = EvaluatePolynomial(model, t);
+    const long double p = evaluate(t);
     if (std::isfinite(p) && t >= x.lowValue() && t <= x.highValue()) {
       low = std::min(low, p);
       high = std::max(high, p);
@@ -108,8 +130,7 @@ AxisScale FitY(const GraphModel& model, const AxisScale& x,
   std::sort(stops.begin(), stops.end());
   long double unit = std::numeric_limits<long double>::max();
   for (std::size_t i = 1; i < stops.size(); ++i) {
-    const long double p =
-        std::fabs(EvaluatePolynomial(model, x.Backward((stops[i - 1] + stops[i]) / 2)));
+    const long double p = std::fabs(evaluate(x.Backward((stops[i - 1] + stops[i]) / 2)));
     if (p > 0 && std::isfinite(p))
       unit = std::min(unit, p / 4);
   }
@@ -136,7 +157,8 @@ void LayOutCurve(const GraphModel& model, const QRectF& panel, double ratio,
   const std::vector<long double> turning = TurningPoints(model);
   features.insert(features.end(), turning.begin(), turning.end());
   out.x = AxisScale::Fitting(features, realRoots, plot.width(), kMarkerGap);
-  out.y = FitY(model, out.x, features, plot.width());
+  out.yPowerOfTen = YPowerOfTen(model, out.x, features, plot.width());
+  out.y = FitY(model, out.x, features, plot.width(), out.yPowerOfTen);
 
   const char separator = model.decimalSeparator;
   out.xTicks = MakeTicks(out.x, plot.width(), 64, plot.left(), false, separator);
@@ -144,7 +166,8 @@ void LayOutCurve(const GraphModel& model, const QRectF& panel, double ratio,
   out.axisRow = plot.top() + plot.height() - out.y.ToPlace(0, plot.height());
   out.zeroColumn = plot.left() + out.x.ToPlace(0, plot.width());
 
-  for (const PlotPoint& p : SampleCurve(model, out.x, plot.width(), out.y, plot.height(), ratio))
+  for (const PlotPoint& p :
+       SampleCurve(model, out.x, plot.width(), out.y, plot.height(), ratio, out.yPowerOfTen))
     out.curve << QPointF(plot.left() + p.x, plot.top() + p.y);
 
   for (const GraphRoot& root : model.roots) {
@@ -165,9 +188,13 @@ void LayOutCurve(const GraphModel& model, const QRectF& panel, double ratio,
   } else if (out.roots.empty()) {
     out.note = Caption("GraphNoRealRoots");
   }
+  const auto addToNote = [&out](const QString& text) {
+    out.note = out.note.isEmpty() ? text : out.note + QStringLiteral("; ") + text;
+  };
   if (out.x.kind() == AxisScale::Kind::Asinh || out.y.kind() == AxisScale::Kind::Asinh)
-    out.note = out.note.isEmpty() ? Caption("GraphAsinhScale")
-                                  : out.note + QStringLiteral("; ") + Caption("GraphAsinhScale");
+    addToNote(Caption("GraphAsinhScale"));
+  if (out.yPowerOfTen != 0)
+    addToNote(Caption("GraphYUnit").arg(QStringLiteral("1E%1").arg(out.yPowerOfTen)));
 }
 
 struct ComplexPoint {

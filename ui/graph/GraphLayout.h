@@ -40,6 +40,9 @@ struct CurvePanel {
   QPolygonF curve;
   std::vector<Mark> roots;
   QString note;  // the scale used, "no real roots", or the identity and false-equation texts
+  // The y values drawn and labelled are p / 10^yPowerOfTen: 0 unless p passes the extended
+  // range within the view, and then the note says so.
+  int yPowerOfTen = 0;
 };
 
 // The right (or lower) panel: every root in the complex plane, one scale on both axes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zandrix::graph {
 
@@ -15,6 +16,93 @@ long double EvaluatePolynomial(const GraphModel& model, long double x) {
     for (int i = 0; i < root.multiplicity; ++i) value *= factor;
   }
   return value;
+}
+
+namespace {
+
+// A product as value x 10^tens, |value| kept between 10^-1000 and 10^1000 after each step.
+struct ScaledProduct {
+  long double value = 1;
+  long long tens = 0;
+
+  void Normalise() {
+    while (std::fabs(value) > 1e1000L) {
+      value *= 1e-1000L;
+      tens += 1000;
+    }
+    while (value != 0 && std::fabs(value) < 1e-1000L) {
+      value *= 1e1000L;
+      tens -= 1000;
+    }
+  }
+  // A factor of any finite size, brought near 1 first so that the product cannot overflow.
+  void Multiply(long double factor, long long factorTens = 0) {
+    while (std::fabs(factor) > 1e1000L) {
+      factor *= 1e-1000L;
+      factorTens += 1000;
+    }
+    while (factor != 0 && std::fabs(factor) < 1e-1000L) {
+      factor *= 1e1000L;
+      factorTens -= 1000;
+    }
+    value *= factor;
+    tens += factorTens;
+    Normalise();
+  }
+};
+
+// (x - re)^2 + im^2 (or x - re) into the product: the difference of two large places and the
+// square of a large distance are taken in units of 10^2500, where they stay finite.
+void MultiplyFactor(ScaledProduct& product, long double x, const GraphRoot& root) {
+  constexpr long double kShrink = 1e-2500L;
+  long double d = x - root.re;
+  long double im = root.im;
+  long long tens = 0;
+  if (!std::isfinite(d) || std::fabs(d) > 1e2000L || std::fabs(im) > 1e2000L) {
+    d = x * kShrink - root.re * kShrink;
+    im *= kShrink;
+    tens = 2500;
+  }
+  if (root.IsPair())
+    product.Multiply(d * d + im * im, 2 * tens);
+  else
+    product.Multiply(d, tens);
+}
+
+ScaledProduct ScaledValue(const GraphModel& model, long double x) {
+  ScaledProduct product;
+  product.Multiply(model.coefficients[static_cast<std::size_t>(model.degree)]);
+  if (model.degree == 0)
+    return product;
+  for (const GraphRoot& root : model.roots) {
+    for (int i = 0; i < root.multiplicity; ++i) MultiplyFactor(product, x, root);
+  }
+  return product;
+}
+
+}  // namespace
+
+long double EvaluatePolynomialScaled(const GraphModel& model, long double x, int scale) {
+  const ScaledProduct product = ScaledValue(model, x);
+  long long tens = product.tens - scale;
+  long double value = product.value;
+  // 10^tens in steps that each stay inside the range.
+  while (tens > 1000 && std::isfinite(value) && value != 0) {
+    value *= 1e1000L;
+    tens -= 1000;
+  }
+  while (tens < -1000 && value != 0) {
+    value *= 1e-1000L;
+    tens += 1000;
+  }
+  return value * std::pow(10.0L, static_cast<long double>(tens));
+}
+
+long double LogMagnitude(const GraphModel& model, long double x) {
+  const ScaledProduct product = ScaledValue(model, x);
+  if (product.value == 0)
+    return -std::numeric_limits<long double>::infinity();
+  return std::log10(std::fabs(product.value)) + static_cast<long double>(product.tens);
 }
 
 std::vector<long double> TurningPoints(const GraphModel& model) {

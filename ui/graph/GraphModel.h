@@ -39,6 +39,15 @@ struct GraphModel {
 // zero without crossing it and two close roots still cross where they are.
 long double EvaluatePolynomial(const GraphModel& model, long double x);
 
+// p(x) / 10^scale, where p(x) itself may lie beyond the extended range (the parabola of
+// x^2 - 1E4000 x + 1 reaches -2.5E7999): the product is carried as a value and a power of ten,
+// so no factor or partial product overflows on the way. Zero where the quotient falls below the
+// range.
+long double EvaluatePolynomialScaled(const GraphModel& model, long double x, int scale);
+
+// log10 |p(x)|, whatever its size; -infinity where p is zero.
+long double LogMagnitude(const GraphModel& model, long double x);
+
 // The real points where p has a turning point (the real roots of p'), in increasing order.
 std::vector<long double> TurningPoints(const GraphModel& model);
 

@@ -107,14 +107,23 @@ void GraphWindow::SavePicture() {
   const QString svg = Caption("GraphSvgFilter");
   QString filter = png;
   const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
-  QString path = QFileDialog::getSaveFileName(this, Caption("GraphSaveTitle"),
-                                              QDir(folder).filePath(QStringLiteral("graph.png")),
-                                              png + QStringLiteral(";;") + svg, &filter);
-  if (path.isEmpty())
-    return;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+  QString path = QDir(folder).filePath(QStringLiteral("graph.png"));
+  for (;;) {
+    path = QFileDialog::getSaveFileName(this, Caption("GraphSaveTitle"), path,
+                                        png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty())
+      return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("svg"))
+      break;
+    // The dialog asked, if at all, about the name as typed; the file written is this one.
     path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (!QFileInfo::exists(path) ||
+        UserFeedback::AskYesNo(Caption("GraphSaveTitle"),
+                               Caption("GraphReplaceQuestion").arg(QFileInfo(path).fileName()))) {
+      break;
+    }
+  }
   lastFolder_ = QFileInfo(path).absolutePath();
   if (!SaveGraphPicture(*view_, path, Caption("GraphWindow")))
     UserFeedback::ShowError(

@@ -191,6 +191,40 @@ TEST(ExactPathologicalFamilies, MatchTheSlowReference) {
   }
 }
 
+// A root exactly on a rounding tie with a partner a hair above it: once the enclosures part,
+// the partner's enclosure, its ends rounded outward, can still reach the tie, where the
+// polynomial vanishes because of the other root.
+TEST(ExactPathologicalFamilies, APartnerBesideARootOnATieRoundsToItsOwnSide) {
+  const mpq_class tie(-2377, 2);
+  const mpq_class hair = 59 * PowerOfTen(-181);
+  struct Row {
+    const char* name;
+    FactoredPolynomial f;
+  };
+  const Row rows[] = {
+      {"0.24 (x + 1188.5)(x + 1188.5 - 5.9E-180)", Cubic(mpq_class(6, 25), {tie, tie + hair})},
+      {"0.24 (x + 1188.5)(x + 1188.5 - 5.9E-180)(x - 7)",
+       Cubic(mpq_class(6, 25), {tie, tie + hair, mpq_class(7)})},
+      {"(x + 1188.5)(x + 1188.5 + 5.9E-180)", Cubic(mpq_class(1), {tie, tie - hair})},
+  };
+  for (const Row& row : rows) {
+    for (const int precision : {4, 5, 18}) {
+      std::string typed;
+      const std::array<ExactDecimal, 4> decimals = Decimals(row.f, typed);
+      SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(precision));
+      const std::vector<std::string> expected =
+          testing::Describe(testing::ExpectedSolution(row.f, precision), precision);
+      EXPECT_EQ(testing::Describe(SolveExactly(row.f.Degree(), decimals, precision), precision),
+                expected);
+      const exact::IntegerPolynomial integers = exact::FromDecimals(decimals, row.f.Degree());
+      const std::optional<exact::RootSet> enclosed = exact::SolveByEnclosures(integers, precision);
+      ASSERT_TRUE(enclosed.has_value());
+      EXPECT_EQ(testing::Describe(Arranged(integers, *enclosed), precision), expected)
+          << "bounded path";
+    }
+  }
+}
+
 // Cubics that do not factor, so that the factoring path finds every root by certified
 // enclosures of its own: the two paths must print the same. Splits are kept moderate here, as
 // the factoring path's time grows quickly with them.

@@ -255,6 +255,31 @@ TEST_F(GraphViewTest, DoubleRootTouchesTheAxisWithoutCrossing) {
   EXPECT_GT(belowSimple, 10);
 }
 
+// Values beyond the extended range: x^2 - 1E4000 x + 1 reaches -2.5E7999 at x = 5E3999. The
+// curve is drawn in units that keep it whole, every point inside the plot and the lowest one at
+// the minimum, and the note says which units.
+TEST_F(GraphViewTest, ACurveBeyondTheExtendedRangeKeepsItsShape) {
+  view_.SetModel(
+      Model(RootKind::TwoSeparate, 1,
+            {Real(1e4000L, "1E4000", "x1 = 1E4000"), Real(1e-4000L, "1E-4000", "x2 = 1E-4000")},
+            "x^2 - 1E4000 x + 1 = 0"));
+  const CurvePanel& curve = view_.Layout().curve;
+  EXPECT_TRUE(curve.note.contains(QStringLiteral("y in units of 1E7999")))
+      << curve.note.toStdString();
+  ASSERT_GT(curve.curve.size(), 100);
+  const QRectF inside = curve.plot.adjusted(-1, -1, 1, 1);
+  QPointF lowest = curve.curve.front();
+  for (const QPointF& point : curve.curve) {
+    EXPECT_TRUE(inside.contains(point)) << point.x() << ", " << point.y();
+    if (point.y() > lowest.y())
+      lowest = point;
+  }
+  const double minimumColumn = curve.plot.left() + curve.x.ToPlace(5e3999L, curve.plot.width());
+  EXPECT_NEAR(lowest.x(), minimumColumn, 1.0);
+  EXPECT_GT(lowest.y(), curve.axisRow + curve.plot.height() / 2);
+  EXPECT_GE(curve.yTicks.size(), 3u);
+}
+
 TEST_F(GraphViewTest, ComplexPlaneShowsTheRealRootAndThePair) {
   // x^3 + 8 = 0: -2 and 1 +/- 1.732 i, all three at distance 2 from the origin.
   view_.SetModel(Model(RootKind::OneRealTwoComplex, 1,

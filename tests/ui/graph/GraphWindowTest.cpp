@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -32,6 +33,7 @@
 #include "Separators.h"
 #include "SettingsLocation.h"
 #include "SpinEdit.h"
+#include "UserFeedback.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -449,6 +451,76 @@ TEST_F(GraphWindowTest, ExactBlockIsDrawnFromItsOwnSolution) {
   AwaitGraph();
   EXPECT_EQ(CurveLabels(), (QStringList{"x1 = -1", "x2,3 = -1 +/- i * 1.8658E-333334"}));
   Controls(*window_).MnuOptExact->trigger();
+}
+
+// Answers every question with a given answer and keeps what was asked.
+class Answering : public UserFeedback::Observer {
+ public:
+  explicit Answering(bool answer) : answer_(answer) {}
+  bool Question(const QString& caption, const QString& text) override {
+    asked << caption + QStringLiteral(": ") + text;
+    return answer_;
+  }
+  QStringList asked;
+
+ private:
+  bool answer_;
+};
+
+// Drives the save dialogs to come: in the first, `name` is typed in `folder` and Enter pressed;
+// any later one is cancelled.
+void TypeInSaveDialogs(const QString& folder, const QString& name, int* dialogs) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, timer, [=] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible())
+      return;
+    if ((*dialogs)++ == 0) {
+      dialog->setDirectory(folder);
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(edit, nullptr);
+      edit->setText(name);
+      QTest::keyClick(edit, Qt::Key_Return);
+    } else {
+      dialog->reject();
+      timer->deleteLater();
+    }
+  });
+  timer->start(20);
+}
+
+// A name typed without extension is saved with the filter's; the question whether to replace
+// is asked for that file, which the dialog never saw. No keeps the old file.
+TEST_F(GraphWindowTest, SavingUnderANameWithoutExtensionAsksBeforeReplacing) {
+  Show();
+  Solve2("1", "-3", "2");
+  OpenGraph();
+  ASSERT_NE(Graph(), nullptr);
+  auto* save = Graph()->findChild<QPushButton*>(QStringLiteral("BtnGraphSave"));
+  ASSERT_NE(save, nullptr);
+  const QString target = dir_.filePath(QStringLiteral("mygraph.png"));
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "Yes" : "No");
+    {
+      QFile file(target);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("old");
+    }
+    Answering answer(replace);
+    UserFeedback::SetObserver(&answer);
+    int dialogs = 0;
+    TypeInSaveDialogs(dir_.path(), QStringLiteral("mygraph"), &dialogs);
+    save->click();
+    UserFeedback::SetObserver(nullptr);
+    EXPECT_EQ(answer.asked,
+              QStringList{"Save picture: mygraph.png already exists.\nDo you want to replace it?"});
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.startsWith("\x89PNG"), replace);
+    EXPECT_EQ(bytes == "old", !replace);
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("mygraph"))));
+  }
 }
 
 }  // namespace
