@@ -305,7 +305,12 @@ Text<Unit> EditIn(TextView<Unit> original, std::string_view section, std::string
                  FromUtf8<Unit>(oneLine));
   } else if (where.section) {
     const Line& after = lines[where.lastKey];
-    Text<Unit> insert = FromUtf8<Unit>(key) + Unit('=') + FromUtf8<Unit>(oneLine) + lineBreak;
+    // The new line ends as the line it follows does. The file's first break may be a lone CR,
+    // which a blank LF line after it would join into one CR LF, and that blank line be lost.
+    const Text<Unit> ownBreak = after.next > after.end
+                                    ? Text<Unit>(original.substr(after.end, after.next - after.end))
+                                    : lineBreak;
+    Text<Unit> insert = FromUtf8<Unit>(key) + Unit('=') + FromUtf8<Unit>(oneLine) + ownBreak;
     if (after.next == after.end)
       insert.insert(0, lineBreak);  // the last line had no break
     text.insert(after.next, insert);

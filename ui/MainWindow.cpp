@@ -449,7 +449,7 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
           zandrix::WriteExactBlock(problem, solution, transcript);
           transcript.Finish();  // the new lines are shown, and announced, before any error box
           if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
-            graph_->Solved(graphRequest);
+            graph_->SolvedExactly(graphRequest, problem.coefficients, solution, problem.digits);
         });
       },
       [this](const QString& message) {

@@ -98,6 +98,15 @@ int MeasureOnce(int argc, char** argv, const std::string& which) {
     opened = drawing = about;
   }
   drawing->installEventFilter(&watch);
+  // The graph solves on a thread of its own: its frame counts once the solution is there.
+  auto* graph = qobject_cast<zandrix::graph::GraphWindow*>(opened);
+  const auto solving = [graph] { return graph != nullptr && graph->Working(); };
+  while (solving()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (timer.elapsed() > 10000)
+      return 1;
+  }
+  watch.painted = 0;
   // The first frame: the window is exposed and its drawing painted and flushed.
   while (!(opened->windowHandle() && opened->windowHandle()->isExposed() && watch.painted > 0)) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);

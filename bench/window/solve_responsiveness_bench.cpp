@@ -6,6 +6,12 @@
 //    longest delay from a key press posted to the focused field to its being handled (target:
 //    at most 100 ms), for at most SECONDS; then Esc, and how long until the wait cursor is gone.
 //
+//  - the graph window's refresh of the same line, solved on a thread of its own: after a block
+//    at 4 digits (the graph solves at 18 for its places) and after a change of precision to 5
+//    (it solves at 5 for its labels), the longest timer gap until the picture is there, beside
+//    the stall of the graph's former two solves on the event thread; and whether a block at 18
+//    digits is drawn from its own solution.
+//
 //   solve_responsiveness_bench [SECONDS [A B C D]...]   (default 5, and three lines, the last
 //                                                      a field of four million digits)
 //
@@ -24,6 +30,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -31,6 +38,9 @@
 #include "CoefficientFields.h"
 #include "ExactLoader.h"
 #include "ExactRequest.h"
+#include "GraphModelFromExact.h"
+#include "GraphRequest.h"
+#include "GraphWindow.h"
 #include "MainWindow.h"
 #include "MainWindowControls.h"
 
@@ -146,6 +156,124 @@ void Measure(MainWindow& window, const Line& line, double limitSeconds) {
               controls.TxtOutput->document()->blockCount() > outputBefore ? "yes" : "no");
 }
 
+// The longest gap between ticks of a 10 ms timer until `done`, or SECONDS; returns the seconds
+// taken, and whether `done` came.
+// The event thread's own CPU time in milliseconds: a long gap with little of it was the machine's
+// other work, not this program's.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Watch {
+  double seconds = 0;
+  double worstGapMs = 0;
+  double worstBusyMs = 0;  // the event thread's CPU time within one gap, at most
+  int ticks = 0;
+  bool done = false;
+};
+
+template <typename Done>
+Watch WatchEventLoop(Done done, double limitSeconds) {
+  Watch watch;
+  QElapsedTimer clock, sinceTick;
+  QTimer ticker;
+  ticker.setInterval(10);
+  double cpuAtTick = ThreadCpuMs();
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    watch.worstGapMs = std::max(watch.worstGapMs, sinceTick.nsecsElapsed() / 1e6);
+    const double cpu = ThreadCpuMs();
+    watch.worstBusyMs = std::max(watch.worstBusyMs, cpu - cpuAtTick);
+    cpuAtTick = cpu;
+    sinceTick.restart();
+    ++watch.ticks;
+  });
+  clock.start();
+  sinceTick.start();
+  ticker.start();
+  while (!done() && clock.nsecsElapsed() / 1e9 < limitSeconds)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  ticker.stop();
+  // The gap since the last tick counts as well.
+  watch.worstGapMs = std::max(watch.worstGapMs, sinceTick.nsecsElapsed() / 1e6);
+  watch.seconds = clock.nsecsElapsed() / 1e9;
+  watch.done = done();
+  return watch;
+}
+
+void PrintWatch(const char* what, const Watch& watch) {
+  std::printf(
+      "    %s: %s after %.2f s; longest timer gap %.1f ms over %d ticks (target <= 100 ms): "
+      "%s; the event thread's own CPU time within one gap at most %.1f ms\n",
+      what, watch.done ? "drawn" : "still solving", watch.seconds, watch.worstGapMs, watch.ticks,
+      watch.worstGapMs <= 100 ? "met" : "NOT MET", watch.worstBusyMs);
+}
+
+// The graph of `line`, open beside the window. The blocks are written in the exact mode (the
+// classic one gives some of these lines an error box): at a precision of 4 the graph solves at 18
+// digits for its places, then at 5 for its labels once the precision changes; at 18 it takes the
+// block's own solution.
+void MeasureGraph(MainWindow& window, const Line& line, double limitSeconds) {
+  const auto controls = zandrix::testing::Controls(window);
+  auto* graph = window.findChild<zandrix::graph::GraphWindow*>();
+  const auto ready = [graph] { return !graph->Working(); };
+  const auto blockWritten = [] { return QGuiApplication::overrideCursor() == nullptr; };
+
+  if (!controls.MnuOptExact->isChecked())
+    controls.MnuOptExact->trigger();
+  controls.TxtPrecision->SetValue(4);
+  WatchEventLoop(ready, limitSeconds);
+  controls.PageControl->setCurrentWidget(controls.TabSheet4);
+  QLineEdit* fields[] = {controls.TxtA3, controls.TxtB3, controls.TxtC3, controls.TxtD3};
+  for (int i = 0; i < 4; ++i) fields[i]->setText(QString::fromStdString(line[i]));
+  window.repaint();
+  QCoreApplication::processEvents();
+  controls.BtnOK->click();
+  if (!WatchEventLoop(blockWritten, limitSeconds).done) {
+    std::printf("    the block was not written in time\n");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    return;
+  }
+  std::printf(
+      "    graph after the block at 4 digits: %s\n",
+      graph->Working() ? "solving at 18 digits" : "already drawn (its solve was that quick)");
+  PrintWatch("graph at 18 digits", WatchEventLoop(ready, limitSeconds));
+  QElapsedTimer precision;
+  precision.start();
+  controls.TxtPrecision->SetValue(5);
+  const double precisionSeconds = precision.nsecsElapsed() / 1e9;
+  const Watch afterPrecision = WatchEventLoop(ready, limitSeconds);
+  PrintWatch("graph after precision 5", afterPrecision);
+  std::printf("      (the change of precision returned in %.3f s)\n", precisionSeconds);
+
+  // As before: the graph's two solves on the event thread, at every refresh.
+  zandrix::graph::GraphRequest request;
+  request.degree = 3;
+  for (int i = 0; i < 4; ++i) request.fields[static_cast<std::size_t>(i)] = line[i];
+  QElapsedTimer before;
+  before.start();
+  const zandrix::graph::GraphModel model = zandrix::graph::ModelForRequest(request, 5, '.');
+  std::printf(
+      "      as before (the graph solved on the event thread): the window stalls %.2f s%s\n",
+      before.nsecsElapsed() / 1e9, model.solved ? "" : " (did not read)");
+
+  // At 18 digits the graph draws from the block's solution.
+  controls.TxtPrecision->SetValue(18);
+  WatchEventLoop(ready, limitSeconds);
+  controls.BtnOK->click();
+  const bool done = WatchEventLoop(blockWritten, limitSeconds).done;
+  std::printf("    graph after the block at 18 digits: %s\n",
+              !done              ? "the block was not written in time"
+              : graph->Working() ? "the graph solves again (NOT reused)"
+                                 : "drawn from the block's own solution, no solve of its own");
+  if (!done) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +315,18 @@ int main(int argc, char** argv) {
     else
       std::printf("    as before: the window would stall for the whole solve, over %.1f s\n",
                   limit);
+  }
+  std::printf("\nthe graph window's refresh, each line watched for at most %.1f s\n", limit);
+  window.findChild<QAction*>(QStringLiteral("MnuGraph"))->trigger();
+  for (const Line& line : lines) {
+    const auto shown = [](const std::string& field) {
+      return field.size() <= 24
+                 ? field
+                 : field.substr(0, 8) + "...(" + std::to_string(field.size()) + " characters)";
+    };
+    std::printf("  %s %s %s %s\n", shown(line[0]).c_str(), shown(line[1]).c_str(),
+                shown(line[2]).c_str(), shown(line[3]).c_str());
+    MeasureGraph(window, line, limit);
   }
   // A cancelled solve runs on to its end on its own thread; it is not waited for.
   std::fflush(nullptr);

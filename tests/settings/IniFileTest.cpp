@@ -157,6 +157,8 @@ TEST_F(IniFileTest, WriteChangesOnlyWhatItMust) {
        "Size", "11", "[Font]\rName=Arial\rSize=11\r"},
       {"lone CR line ends kept for a new section", "[Font]\rName=A\r", "Options", "Hints", "0",
        "[Font]\rName=A\r\r[Options]\rHints=0\r"},
+      {"mixed line ends: a key added before a blank LF line takes its section line's break",
+       "x\r[Font]\n\n\n", "Font", "Size", "11", "x\r[Font]\nSize=11\n\n\n"},
       {"Latin-1 line kept byte for byte",
        "[Font]\nName=Ar\xE9"
        "al\nSize=10\n",

@@ -6,14 +6,37 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <exception>
 
+#include "BackgroundSolve.h"
+#include "ExactRequest.h"
+#include "FormatNumber.h"
 #include "GraphModelFromExact.h"
 #include "GraphWindow.h"
 #include "RadioGroup.h"
 #include "Separators.h"
 #include "SpinEdit.h"
+#include "UserFeedback.h"
 
 namespace zandrix::graph {
+namespace {
+
+// The digits of the solution that places the curve and the markers.
+constexpr int kPlacingDigits = 18;
+
+// Runs `body` from the event loop: anything it throws ends in the error box.
+template <typename Body>
+void Guarded(Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    UserFeedback::ShowError(QString::fromUtf8(error.what()));
+  } catch (...) {
+    UserFeedback::ShowError(QStringLiteral("Unknown error"));
+  }
+}
+
+}  // namespace
 
 GraphLink::GraphLink(QWidget* mainWindow, QMenu* menu, SpinEdit* precision,
                      RadioGroup* decimalPoint)
@@ -22,6 +45,7 @@ GraphLink::GraphLink(QWidget* mainWindow, QMenu* menu, SpinEdit* precision,
   action_->setObjectName(QStringLiteral("MnuGraph"));
   action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   menu->addAction(action_);
+  solve_ = new BackgroundSolve(this);
   connect(action_, &QAction::triggered, this, &GraphLink::Open);
   // Connected after the window's own handlers: the separator and the value are new by then.
   connect(decimalPoint, &RadioGroup::Click, this, &GraphLink::Refresh);
@@ -43,12 +67,29 @@ void GraphLink::Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst
 }
 
 void GraphLink::Solved(const GraphRequest& request) {
+  cancelSolve();
   request_ = request;
+  coefficients_ = ReadRequest(request);
+  solutions_.clear();
+  update();
+}
+
+void GraphLink::SolvedExactly(const GraphRequest& request,
+                              const std::array<zandrix::ExactDecimal, 4>& coefficients,
+                              const zandrix::ExactSolution& solution, int digits) {
+  cancelSolve();
+  request_ = request;
+  coefficients_ = coefficients;
+  solutions_.clear();
+  solutions_.emplace(zandrix::ClampPrecision(digits), solution);
   update();
 }
 
 void GraphLink::Cleared() {
+  cancelSolve();
   request_.reset();
+  coefficients_.reset();
+  solutions_.clear();
   update();
 }
 
@@ -56,14 +97,75 @@ void GraphLink::Refresh() {
   update();
 }
 
+bool GraphLink::Solving() const {
+  return solve_->Busy();
+}
+
 void GraphLink::update() {
   // Nothing is solved or drawn for a window that is not shown; Open catches up.
-  if (window_ == nullptr || window_->isHidden())
+  if (window_ == nullptr || window_->isHidden()) {
+    cancelSolve();
     return;
+  }
   window_->Retranslate();
-  window_->SetModel(
-      request_ ? ModelForRequest(*request_, precision_->Value(), zandrix::DecimalSeparator())
-               : GraphModel{});
+  if (!request_ || !coefficients_) {
+    cancelSolve();
+    window_->SetModel(GraphModel{});
+    return;
+  }
+  const int shownDigits = zandrix::ClampPrecision(precision_->Value());
+  for (const int digits : {kPlacingDigits, shownDigits}) {
+    if (!solutions_.contains(digits)) {
+      // A solve of these digits in progress goes on; any other is of no use now.
+      if (!solve_->Busy() || solvingDigits_ != digits)
+        startSolve(digits);
+      return;
+    }
+  }
+  cancelSolve();
+  window_->SetModel(FromExact(solutions_.at(kPlacingDigits), solutions_.at(shownDigits),
+                              shownDigits, zandrix::DecimalSeparator()));
+}
+
+void GraphLink::startSolve(int digits) {
+  cancelSolve();
+  zandrix::ExactProblem problem;
+  problem.degree = request_->degree;
+  problem.coefficients = *coefficients_;
+  problem.digits = digits;
+  solvingDigits_ = digits;
+  // The last picture stays until the new one is ready.
+  window_->SetWorking(true);
+  solve_->Start(
+      problem,
+      [this, digits](const zandrix::ExactSolution& solution) { solveEnded(digits, solution); },
+      [this](const QString& message) { solveFailed(message); });
+}
+
+void GraphLink::solveEnded(int digits, const zandrix::ExactSolution& solution) {
+  Guarded([&] {
+    solvingDigits_ = 0;
+    solutions_.emplace(digits, solution);
+    if (window_ != nullptr)
+      window_->SetWorking(false);
+    update();
+  });
+}
+
+void GraphLink::solveFailed(const QString& message) {
+  solvingDigits_ = 0;
+  if (window_ != nullptr)
+    window_->SetWorking(false);
+  UserFeedback::ShowError(message);
+}
+
+void GraphLink::cancelSolve() {
+  if (!solve_->Busy())
+    return;
+  solve_->Cancel();
+  solvingDigits_ = 0;
+  if (window_ != nullptr)
+    window_->SetWorking(false);
 }
 
 void GraphLink::Open() {

@@ -3,11 +3,15 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <array>
+#include <map>
 #include <optional>
 #include <span>
 
+#include "ExactRoots.h"
 #include "GraphRequest.h"
 
+class BackgroundSolve;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -31,6 +35,12 @@ struct GraphPlacement {
 // solved, and the graph window, made only when first opened, so that the graph costs nothing
 // until then. While the window is open it follows every new block, Clear, and changes of
 // language, decimal point and precision.
+//
+// The graph needs the request's exact solution at 18 digits (for the places) and at the
+// precision in force (for the texts). Each is solved at most once per request, on a thread of
+// its own so that the window keeps answering; a block the transcript solved exactly hands its
+// solution over instead. Until the solutions are there the window keeps its last picture and
+// shows the busy cursor; a newer request, Clear or a closed window drops a solve in progress.
 class GraphLink : public QObject {
  public:
   GraphLink(QWidget* mainWindow, QMenu* menu, SpinEdit* precision, RadioGroup* decimalPoint);
@@ -42,6 +52,11 @@ class GraphLink : public QObject {
   void Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst);
   // A request solved, its fields as they were read.
   void Solved(const GraphRequest& request);
+  // A request solved exactly: its coefficients as read and its solution at `digits`, which the
+  // graph takes as it is.
+  void SolvedExactly(const GraphRequest& request,
+                     const std::array<zandrix::ExactDecimal, 4>& coefficients,
+                     const zandrix::ExactSolution& solution, int digits);
   // The transcript was cleared: the graph shows its hint.
   void Cleared();
   // The language, decimal point or precision changed: draw again if open.
@@ -57,14 +72,28 @@ class GraphLink : public QObject {
 
   static QSize DesignedSize();
 
+  // Whether the graph waits for a solution of the current request.
+  bool Solving() const;
+
  private:
   void update();
+  // Starts the solve at `digits`, dropping any other.
+  void startSolve(int digits);
+  void solveEnded(int digits, const zandrix::ExactSolution& solution);
+  void solveFailed(const QString& message);
+  void cancelSolve();
 
   QWidget* mainWindow_;
   SpinEdit* precision_;
   QAction* action_ = nullptr;
   GraphWindow* window_ = nullptr;
   std::optional<GraphRequest> request_;
+  // The current request's coefficients, read once; none when a field does not read.
+  std::optional<std::array<zandrix::ExactDecimal, 4>> coefficients_;
+  // Its solutions so far, by the digits they are rounded to.
+  std::map<int, zandrix::ExactSolution> solutions_;
+  BackgroundSolve* solve_ = nullptr;
+  int solvingDigits_ = 0;  // of the solve in progress
   GraphPlacement placement_;
 };
 

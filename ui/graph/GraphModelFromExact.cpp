@@ -89,17 +89,24 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
   return model;
 }
 
-GraphModel ModelForRequest(const GraphRequest& request, int precision, char decimalSeparator) {
+std::optional<std::array<ExactDecimal, 4>> ReadRequest(const GraphRequest& request) {
   std::array<ExactDecimal, 4> coefficients{};
   int power = request.degree;
   for (int i = 0; i <= request.degree; ++i, --power) {
     if (!ReadExactDecimal(request.fields[static_cast<std::size_t>(i)], request.decimalSeparator,
                           coefficients[static_cast<std::size_t>(power)]))
-      return {};
+      return std::nullopt;
   }
+  return coefficients;
+}
+
+GraphModel ModelForRequest(const GraphRequest& request, int precision, char decimalSeparator) {
+  const std::optional<std::array<ExactDecimal, 4>> coefficients = ReadRequest(request);
+  if (!coefficients)
+    return {};
   const int shownDigits = ClampPrecision(precision);
-  return FromExact(SolveExactly(request.degree, coefficients, 18),
-                   SolveExactly(request.degree, coefficients, shownDigits), shownDigits,
+  return FromExact(SolveExactly(request.degree, *coefficients, 18),
+                   SolveExactly(request.degree, *coefficients, shownDigits), shownDigits,
                    decimalSeparator);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "ExactRoots.h"
 #include "GraphModel.h"
 #include "GraphRequest.h"
@@ -12,6 +15,10 @@ namespace zandrix::graph {
 // as a complex pair.
 GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, int precision,
                      char decimalSeparator);
+
+// The request's fields read exactly, indexed by power; none when a field does not read, which a
+// request that solved cannot have.
+std::optional<std::array<ExactDecimal, 4>> ReadRequest(const GraphRequest& request);
 
 // Reads the request's fields exactly and solves it twice (for the places and for the texts).
 // An empty model when a field does not read, which a request that solved cannot have.

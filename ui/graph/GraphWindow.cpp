@@ -73,6 +73,14 @@ void GraphWindow::SetModel(GraphModel model) {
   view_->SetModel(std::move(model));
 }
 
+void GraphWindow::SetWorking(bool working) {
+  working_ = working;
+  if (working)
+    view_->setCursor(Qt::BusyCursor);
+  else
+    view_->unsetCursor();
+}
+
 void GraphWindow::Retranslate() {
   setWindowTitle(Caption("GraphWindow"));
   save_->setText(Caption("BtnGraphSave"));

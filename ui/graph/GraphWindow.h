@@ -22,6 +22,9 @@ class GraphWindow : public QWidget {
 
   GraphView* View() const { return view_; }
   void SetModel(GraphModel model);
+  // While the graph waits for a solution: the last picture stays, under the busy cursor.
+  void SetWorking(bool working);
+  bool Working() const { return working_; }
   // Sets every caption in the language in force.
   void Retranslate();
 
@@ -44,6 +47,7 @@ class GraphWindow : public QWidget {
   QPushButton* close_ = nullptr;
   OuterGeometry* outerGeometry_ = nullptr;
   bool shownBefore_ = false;
+  bool working_ = false;
   QString lastFolder_;
 };
 

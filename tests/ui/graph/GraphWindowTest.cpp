@@ -19,7 +19,9 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <string>
 
+#include "BackgroundSolve.h"
 #include "GraphLayout.h"
 #include "GraphView.h"
 #include "GraphWindow.h"
@@ -101,6 +103,34 @@ class GraphWindowTest : public ::testing::Test {
   }
 
   QAction* GraphItem() const { return window_->findChild<QAction*>(QStringLiteral("MnuGraph")); }
+
+  // The graph solves on a thread of its own: its picture is there once it stops working.
+  void AwaitGraph() {
+    ASSERT_NE(Graph(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Graph()->Working(); }, 60000));
+  }
+
+  // Opens the graph and waits for its picture.
+  void OpenGraph() {
+    GraphItem()->trigger();
+    AwaitGraph();
+  }
+
+  // A cubic (x + 1)^3 + 10^-n whose constant term is a field of about n digits: for a million
+  // digits, a solve of a second or so.
+  static QString SlowConstantTerm(int digits) {
+    return QStringLiteral("1.") + QString(digits, QLatin1Char('0')) + QStringLiteral("1");
+  }
+
+  // Fills the third-degree tab without typing (a million keystrokes would take too long).
+  void Solve3Pasted(const QString& a, const QString& b, const QString& c, const QString& d) {
+    Controls(*window_).PageControl->setCurrentWidget(Controls(*window_).TabSheet4);
+    Controls(*window_).TxtA3->setText(a);
+    Controls(*window_).TxtB3->setText(b);
+    Controls(*window_).TxtC3->setText(c);
+    Controls(*window_).TxtD3->setText(d);
+    Controls(*window_).BtnOK->click();
+  }
   GraphWindow* Graph() const { return window_->findChild<GraphWindow*>(); }
   const GraphLayout& Layout() const { return Graph()->View()->Layout(); }
 
@@ -148,6 +178,7 @@ TEST_F(GraphWindowTest, CtrlGOpensTheGraphOfTheLastSolve) {
   Solve3("1", "0", "0", "8");
   QTest::keyClick(Controls(*window_).TxtD3, Qt::Key_G, Qt::ControlModifier);
   ASSERT_NE(Graph(), nullptr);
+  AwaitGraph();
   EXPECT_TRUE(Graph()->isVisible());
   EXPECT_FALSE(Graph()->isModal());
   EXPECT_EQ(Graph()->parentWidget(), window_.get());
@@ -164,7 +195,7 @@ TEST_F(GraphWindowTest, DoubleRootIsNeverAComplexPair) {
   // The classic formulas turn this double root 1 into 1 +/- i * 4.599E-10.
   Show();
   Solve3("1", "-4", "5", "-2");
-  GraphItem()->trigger();
+  OpenGraph();
   EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 2", "x2 = x3 = 1"}));
   ASSERT_EQ(Layout().complex.points.size(), 2u);
   EXPECT_EQ(Layout().complex.points[1].multiplicity, 2);
@@ -174,7 +205,7 @@ TEST_F(GraphWindowTest, RootsOrdersOfMagnitudeApartKeepTheirOwnMarkers) {
   // (x - 1E-6)(x - 1)(x - 1E6)
   Show();
   Solve3("1", "-1000001.000001", "1000001.000001", "-1");
-  GraphItem()->trigger();
+  OpenGraph();
   EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 1E6", "x2 = 1", "x3 = 1E-6"}));
   const std::vector<Mark>& marks = Layout().curve.roots;
   ASSERT_EQ(marks.size(), 3u);
@@ -190,8 +221,10 @@ TEST_F(GraphWindowTest, FollowsBlocksClearLanguageSeparatorAndPrecision) {
   EXPECT_TRUE(Layout().empty);
 
   Solve2("1", "-3", "2");
+  AwaitGraph();
   EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 2", "x2 = 1"}));
   Solve3("1", "0", "0", "8");
+  AwaitGraph();
   EXPECT_EQ(Layout().equation, QStringLiteral("x^3 + 8 = 0"));
 
   // A request that does not read writes no block: the graph keeps the last one.
@@ -199,15 +232,19 @@ TEST_F(GraphWindowTest, FollowsBlocksClearLanguageSeparatorAndPrecision) {
   EXPECT_EQ(Layout().equation, QStringLiteral("x^3 + 8 = 0"));
 
   Controls(*window_).TxtPrecision->SetValue(7);
+  AwaitGraph();
   EXPECT_EQ(PlaneLabels()[1], QStringLiteral("1 + 1.732051 i"));
 
+  // The language and the decimal point change only the texts: the solutions it has serve.
   Controls(*window_).MnuOptLangNL->trigger();
+  EXPECT_FALSE(Graph()->Working());
   EXPECT_EQ(Graph()->windowTitle(), QStringLiteral("Grafiek"));
   EXPECT_EQ(GraphItem()->text(), QStringLiteral("&Grafiek"));
   EXPECT_EQ(Layout().classification,
             QStringLiteral("Een reele en twee toegevoegd complexe wortels:"));
 
   Controls(*window_).GrpDecimal->Button(1)->click();
+  EXPECT_FALSE(Graph()->Working());
   EXPECT_EQ(PlaneLabels()[1], QStringLiteral("1 + 1,732051 i"));
   EXPECT_EQ(CurveLabels(), QStringList{"x1 = -2"});
   for (const Tick& t : Layout().curve.xTicks) EXPECT_FALSE(t.text.contains(QLatin1Char('.')));
@@ -242,7 +279,7 @@ TEST_F(GraphWindowTest, ButtonsStandApartAtTheSmallestSize) {
 TEST_F(GraphWindowTest, EscapeClosesOnlyTheGraph) {
   Show();
   Solve2("1", "-3", "2");
-  GraphItem()->trigger();
+  OpenGraph();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Graph()));
   Graph()->activateWindow();
   QTest::keyClick(Graph()->View(), Qt::Key_Escape);
@@ -251,7 +288,7 @@ TEST_F(GraphWindowTest, EscapeClosesOnlyTheGraph) {
   // The transcript was not cleared by that Esc.
   EXPECT_TRUE(Controls(*window_).TxtOutput->toPlainText().contains(QStringLiteral("x1 = 2")));
   // Opened again, it shows the same graph.
-  GraphItem()->trigger();
+  OpenGraph();
   EXPECT_TRUE(Graph()->isVisible());
   EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 2", "x2 = 1"}));
 }
@@ -328,6 +365,94 @@ TEST_F(GraphWindowTest, DamagedValuesFallBackToTheirDefaults) {
   }
 }
 
+// A slow equation (a field of a million digits) is solved for the graph on another thread: the
+// window opens at once with its busy cursor, the event loop goes on, and the picture comes when
+// the solve ends.
+TEST_F(GraphWindowTest, SlowGraphSolveLeavesTheEventLoopRunning) {
+  Show();
+  Solve3Pasted("1", "3", "3", SlowConstantTerm(1000000));
+  GraphItem()->trigger();
+  ASSERT_NE(Graph(), nullptr);
+  // On the event thread the solve would be over before trigger returned.
+  EXPECT_TRUE(Graph()->Working());
+  EXPECT_TRUE(Graph()->View()->testAttribute(Qt::WA_SetCursor));
+  EXPECT_TRUE(Layout().empty);
+
+  int ticksWhileWorking = 0;
+  QTimer ticker;
+  ticker.setInterval(1);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    if (Graph()->Working())
+      ++ticksWhileWorking;
+  });
+  ticker.start();
+  AwaitGraph();
+  ticker.stop();
+  EXPECT_GT(ticksWhileWorking, 0);
+  EXPECT_FALSE(Graph()->View()->testAttribute(Qt::WA_SetCursor));
+  // (x + 1)^3 + 10^-1000000: the real root -1 - 10^-333334 and a pair, at 4 digits.
+  EXPECT_EQ(CurveLabels(), (QStringList{"x1 = -1", "x2,3 = -1 +/- i * 1.866E-333334"}));
+}
+
+// A newer block or Clear drops the solve in progress: the picture that ends up shown is that of
+// the latest request, also once the dropped solve's thread has ended. A new precision keeps the
+// solve for the places and ends with the labels at the new precision.
+TEST_F(GraphWindowTest, SupersededSolveNeverDrawsItsPicture) {
+  Show();
+  OpenGraph();
+  for (const char* next : {"block", "clear", "precision"}) {
+    SCOPED_TRACE(next);
+    Solve3Pasted("1", "3", "3", SlowConstantTerm(1000000));
+    ASSERT_TRUE(Graph()->Working());
+    if (std::string(next) == "block") {
+      Solve2("1", "-3", "2");
+    } else if (std::string(next) == "clear") {
+      Controls(*window_).BtnClear->click();
+    } else {
+      Controls(*window_).TxtPrecision->SetValue(5);
+    }
+    if (std::string(next) != "precision") {
+      ASSERT_TRUE(QTest::qWaitFor([] { return BackgroundSolve::ThreadsRunning() == 0; }, 60000));
+      QCoreApplication::processEvents();
+      AwaitGraph();
+      if (std::string(next) == "block") {
+        EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 2", "x2 = 1"}));
+      } else {
+        EXPECT_TRUE(Layout().empty);
+      }
+    } else {
+      AwaitGraph();
+      ASSERT_TRUE(QTest::qWaitFor([] { return BackgroundSolve::ThreadsRunning() == 0; }, 60000));
+      QCoreApplication::processEvents();
+      EXPECT_EQ(CurveLabels(), (QStringList{"x1 = -1", "x2,3 = -1 +/- i * 1.8658E-333334"}));
+      Controls(*window_).TxtPrecision->SetValue(4);
+      AwaitGraph();
+    }
+  }
+}
+
+// A block the transcript solved exactly hands its solution to the graph: at 18 digits, which also
+// place the curve, the graph is drawn at once, without a solve of its own.
+TEST_F(GraphWindowTest, ExactBlockIsDrawnFromItsOwnSolution) {
+  Show();
+  Controls(*window_).MnuOptExact->trigger();
+  Controls(*window_).TxtPrecision->SetValue(18);
+  OpenGraph();
+  Solve3Pasted("1", "3", "3", SlowConstantTerm(1000000));
+  // The block first: the transcript's own solve runs on another thread as well.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::overrideCursor() == nullptr; }, 60000));
+  EXPECT_FALSE(Graph()->Working());
+  EXPECT_EQ(Graph()->View()->accessibleDescription(),
+            QStringLiteral("x^3 + 3 x^2 + 3 x + 1 = 0. One real and two conjungate complex roots. "
+                           "Roots: x1 = -1; x2,3 = -1 +/- i * 1.86579517236206402E-333334"));
+  // At another precision only the texts' solution is missing: one solve, for them.
+  Controls(*window_).TxtPrecision->SetValue(6);
+  EXPECT_TRUE(Graph()->Working());
+  AwaitGraph();
+  EXPECT_EQ(CurveLabels(), (QStringList{"x1 = -1", "x2,3 = -1 +/- i * 1.8658E-333334"}));
+  Controls(*window_).MnuOptExact->trigger();
+}
+
 // Answers every question with a given answer and keeps what was asked.
 class Answering : public UserFeedback::Observer {
  public:
@@ -369,7 +494,7 @@ void TypeInSaveDialogs(const QString& folder, const QString& name, int* dialogs)
 TEST_F(GraphWindowTest, SavingUnderANameWithoutExtensionAsksBeforeReplacing) {
   Show();
   Solve2("1", "-3", "2");
-  GraphItem()->trigger();
+  OpenGraph();
   ASSERT_NE(Graph(), nullptr);
   auto* save = Graph()->findChild<QPushButton*>(QStringLiteral("BtnGraphSave"));
   ASSERT_NE(save, nullptr);
