@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Extended.h"
-#include "NumLib.h"
 #include "Solution.h"
 #include "SolveRequest.h"
 
@@ -57,22 +56,22 @@ long double PlainArcCos(long double x) {
     const long double disc = (b * b) - ((a * 4.0L) * c);
     if (disc < 0) {
       out.kind = zandrix::RootKind::TwoComplex;
-      out.AddPair("x1,2 = ", ((-b) / a) * 0.5L, (std::sqrt(-disc) / a) * 0.5L);
+      out.AddPair(((-b) / a) * 0.5L, (std::sqrt(-disc) / a) * 0.5L);
     } else if (disc == 0) {
       out.kind = zandrix::RootKind::TwoIdentical;
-      out.Add("x1 = x2 = ", ((-b) / a) * 0.5L);
+      out.Add(((-b) / a) * 0.5L);
     } else {
       long double d = std::sqrt(disc);
       if (b < 0)
         d = -d;
       const long double x1 = (-(b + d) / a) * 0.5L;
       out.kind = zandrix::RootKind::TwoSeparate;
-      out.Add("x1 = ", x1);
-      out.Add("x2 = ", (c / a) / x1);
+      out.Add(x1);
+      out.Add((c / a) / x1);
     }
   } else if (b != 0) {
     out.kind = zandrix::RootKind::OneRoot;
-    out.Add("x = ", (-c) / b);
+    out.Add((-c) / b);
   } else {
     out.kind = c != 0 ? zandrix::RootKind::FalseEquation : zandrix::RootKind::Identity;
   }
@@ -95,24 +94,24 @@ long double PlainArcCos(long double x) {
     out.kind = zandrix::RootKind::ThreeSeparate;
     const long double g = std::sqrt(-q) * -2.0L;
     const long double phi = PlainArcCos(((r * 2.0L) / q) / g) * third;
-    out.Add("x1 = ", (std::cos(phi) * g) - s);
-    out.Add("x2 = ", (std::cos(zandrix::kTwoPiOverThree + phi) * g) - s);
-    out.Add("x3 = ", (std::cos(zandrix::kTwoPiOverThree - phi) * g) - s);
+    out.Add((std::cos(phi) * g) - s);
+    out.Add((std::cos(zandrix::kTwoPiOverThree + phi) * g) - s);
+    out.Add((std::cos(zandrix::kTwoPiOverThree - phi) * g) - s);
   } else if (D == 0 && r == 0) {
     out.kind = zandrix::RootKind::ThreeIdentical;
-    out.Add("x1 = x2 = x3 = ", -s);
+    out.Add(-s);
   } else if (D == 0) {
     out.kind = zandrix::RootKind::OneSeparateTwoIdentical;
     const long double f = PlainCubeRoot(r);
-    out.Add("x1 = ", (f * -2.0L) - s);
-    out.Add("x2 = x3 = ", f - s);
+    out.Add((f * -2.0L) - s);
+    out.Add(f - s);
   } else {
     out.kind = zandrix::RootKind::OneRealTwoComplex;
     const long double w = std::sqrt(D);
     const long double u = PlainCubeRoot(w + (-r));
     const long double v = PlainCubeRoot((-r) - w);
-    out.Add("x1 = ", (u + v) - s);
-    out.AddPair("x2,3 = ", ((-(u + v)) * 0.5L) - s, zandrix::kSqrt3 * ((u - v) * 0.5L));
+    out.Add((u + v) - s);
+    out.AddPair(((-(u + v)) * 0.5L) - s, zandrix::kSqrt3 * ((u - v) * 0.5L));
   }
   return out;
 }

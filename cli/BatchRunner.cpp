@@ -48,10 +48,8 @@ BatchOutcome RunOnThisThread(std::span<const InputFile> inputs, const SolveSetti
         break;
       solver.Solve(chunk, result);
       outcome.allSolved &= result.allSolved;
-      if (!writer.Write(result)) {
-        outcome.writeFailed = true;
-        return outcome;
-      }
+      if (!writer.Write(result))
+        return outcome;  // the writer's error() says why
       progress.Advance(chunk.lineCount, chunk.inputBytes);
     }
   }
@@ -257,8 +255,7 @@ void Pipeline::Write() {
     Slot& slot = slots_[index];
     outcome_.allSolved &= slot.result.allSolved;
     if (!writer_.Write(slot.result)) {
-      outcome_.writeFailed = true;
-      Stop();
+      Stop();  // the writer's error() says why
       return;
     }
     progress_.Advance(slot.chunk.lineCount, slot.chunk.inputBytes);

@@ -29,9 +29,8 @@ struct SolveSettings {
 
 struct BatchOutcome {
   bool allSolved = true;
-  bool writeFailed = false;  // the writer's error() says why
-  int failedInput = -1;      // index of an input that could not be read, or -1
-  int readError = 0;         // its errno
+  int failedInput = -1;  // index of an input that could not be read, or -1
+  int readError = 0;     // its errno
   // Index of an input that went on past the largest line number, or -1. Every line up to
   // that number was solved and written; the batch stopped there.
   int outOfLineNumbers = -1;

@@ -1,12 +1,8 @@
 #include "ChunkSolver.h"
 
-#include <array>
 #include <cstring>
 
 #include "LineFields.h"
-#include "MessageTexts.h"
-#include "ReadExactDecimal.h"
-#include "ReadNumber.h"
 
 namespace zandrix::cli {
 
@@ -40,34 +36,13 @@ void ChunkSolver::SolveLine(std::string_view line, const Location& where, ChunkR
   const std::size_t count = split.count;
   if (split.comment)
     return;
-  const auto& fields = split.first;
   if (count == 0)
     return;
   if (count != 3 && count != 4) {
     output_.Refuse("expected 3 or 4 coefficients, found " + std::to_string(count), where, result);
     return;
   }
-  // The first field multiplies the highest power. A field taken from a line is never empty,
-  // so each one is read as it stands, stopping at the first that is no number.
-  if (output_.Exact()) {
-    std::array<ExactDecimal, 4> exactSet{};
-    for (std::size_t k = 0; k < count; ++k) {
-      if (!ReadExactDecimal(fields[k], exactSet[count - 1 - k])) {
-        output_.Refuse(SInputError, where, result);
-        return;
-      }
-    }
-    output_.SolveExact(exactSet, static_cast<int>(count), where, result);
-    return;
-  }
-  Coefficients set;
-  for (std::size_t k = 0; k < count; ++k) {
-    if (!ReadNumber(fields[k], set[static_cast<int>(count - 1 - k)])) {
-      output_.Refuse(SInputError, where, result);
-      return;
-    }
-  }
-  output_.Solve(set, static_cast<int>(count), where, result);
+  output_.SolveFields(std::span(split.first.data(), count), where, result);
 }
 
 }  // namespace zandrix::cli

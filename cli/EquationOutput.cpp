@@ -6,6 +6,9 @@
 #include "ExactRecord.h"
 #include "ExactRoots.h"
 #include "JsonLines.h"
+#include "MessageTexts.h"
+#include "ReadExactDecimal.h"
+#include "ReadNumber.h"
 #include "Solution.h"
 
 namespace zandrix::cli {
@@ -54,6 +57,41 @@ void EquationOutput::StartRecord(const Location& where) {
   record_.exact = exact_;
 }
 
+void EquationOutput::AppendRecord(ChunkResult& result) {
+  if (format_ == OutputFormat::JsonLines) {
+    AppendJsonLine(result.out, record_);
+  } else {
+    csv_.AppendRow(result.out, record_);
+  }
+}
+
+void EquationOutput::SolveFields(std::span<const std::string_view> fieldsHighestPowerFirst,
+                                 const Location& where, ChunkResult& result) {
+  const auto count = fieldsHighestPowerFirst.size();
+  const auto text = [](std::string_view field) {
+    return field.empty() ? std::string_view("0") : field;
+  };
+  if (exact_) {
+    std::array<ExactDecimal, 4> set{};
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!ReadExactDecimal(text(fieldsHighestPowerFirst[k]), set[count - 1 - k])) {
+        Refuse(SInputError, where, result);
+        return;
+      }
+    }
+    SolveExact(set, static_cast<int>(count), where, result);
+    return;
+  }
+  Coefficients set;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!ReadNumber(text(fieldsHighestPowerFirst[k]), set[static_cast<int>(count - 1 - k)])) {
+      Refuse(SInputError, where, result);
+      return;
+    }
+  }
+  Solve(set, static_cast<int>(count), where, result);
+}
+
 void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Location& where,
                            ChunkResult& result) {
   const Solution solution = fieldCount == 3 ? SolveQuadratic(set) : SolveCubic(set);
@@ -63,11 +101,7 @@ void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Locati
   } else {
     StartRecord(where);
     FillFromSolution(set, solution, precision_.Precision(), record_);
-    if (format_ == OutputFormat::JsonLines) {
-      AppendJsonLine(result.out, record_);
-    } else {
-      csv_.AppendRow(result.out, record_);
-    }
+    AppendRecord(result);
   }
   if (solution.fault != Fault::None)
     Report(where, std::string(FaultMessage(solution.fault)) + ".", result);
@@ -84,11 +118,7 @@ void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set, int fiel
   }
   StartRecord(where);
   FillFromExact(solution, precision, record_);
-  if (format_ == OutputFormat::JsonLines) {
-    AppendJsonLine(result.out, record_);
-  } else {
-    csv_.AppendRow(result.out, record_);
-  }
+  AppendRecord(result);
 }
 
 void EquationOutput::Refuse(std::string_view message, const Location& where, ChunkResult& result) {
@@ -96,11 +126,7 @@ void EquationOutput::Refuse(std::string_view message, const Location& where, Chu
     StartRecord(where);
     record_.error = RecordError::Input;
     record_.message.assign(message);
-    if (format_ == OutputFormat::JsonLines) {
-      AppendJsonLine(result.out, record_);
-    } else {
-      csv_.AppendRow(result.out, record_);
-    }
+    AppendRecord(result);
   }
   Report(where, message, result);
 }

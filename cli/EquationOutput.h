@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,18 +36,24 @@ class EquationOutput {
   // What comes before the first equation: the CSV header row.
   void AppendPreamble(std::string& out) const;
 
-  // Solves a set read from `fieldCount` fields (3: a quadratic, 4: a cubic).
-  void Solve(const Coefficients& set, int fieldCount, const Location& where, ChunkResult& result);
-
-  // The same in the exact mode, from the exact values of the fields (indexed by power); never
-  // faults.
-  void SolveExact(const std::array<ExactDecimal, 4>& set, int fieldCount, const Location& where,
-                  ChunkResult& result);
+  // Reads the fields of one equation, the first into the highest power (three fields make a
+  // quadratic, four a cubic), and solves it in this output's mode. An empty field counts as
+  // "0"; the first field that is no number refuses the equation.
+  void SolveFields(std::span<const std::string_view> fieldsHighestPowerFirst, const Location& where,
+                   ChunkResult& result);
 
   // A line that does not read as an equation.
   void Refuse(std::string_view message, const Location& where, ChunkResult& result);
 
  private:
+  // Solves a set read from `fieldCount` fields (3: a quadratic, 4: a cubic).
+  void Solve(const Coefficients& set, int fieldCount, const Location& where, ChunkResult& result);
+  // The same in the exact mode, from the exact values of the fields (indexed by power); never
+  // faults.
+  void SolveExact(const std::array<ExactDecimal, 4>& set, int fieldCount, const Location& where,
+                  ChunkResult& result);
+  // The record as a JSON line or a CSV row, whichever the format is.
+  void AppendRecord(ChunkResult& result);
   void Report(const Location& where, std::string_view message, ChunkResult& result);
   void StartRecord(const Location& where);
 

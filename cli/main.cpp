@@ -3,15 +3,16 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "ArgumentFields.h"
 #include "BatchRunner.h"
 #include "EquationOutput.h"
 #include "ExactLoader.h"
@@ -157,16 +158,11 @@ int main(int argc, char** argv) {
   if (!options.coefficients.empty()) {
     ChunkResult result;
     const Location commandLine{};
-    const int fieldCount = static_cast<int>(options.coefficients.size());
-    Coefficients set;
-    std::array<ExactDecimal, 4> exactSet{};
-    if (options.exact && ReadExactArgumentFields(options.coefficients, exactSet)) {
-      output.SolveExact(exactSet, fieldCount, commandLine, result);
-    } else if (!options.exact && ReadArgumentFields(options.coefficients, set)) {
-      output.Solve(set, fieldCount, commandLine, result);
-    } else {
-      output.Refuse(SInputError, commandLine, result);
-    }
+    // The options allow three or four coefficients.
+    std::array<std::string_view, 4> fields{};
+    const std::size_t count = std::min(options.coefficients.size(), fields.size());
+    std::copy_n(options.coefficients.begin(), count, fields.begin());
+    output.SolveFields(std::span(fields.data(), count), commandLine, result);
     writer.Write(result);
     allSolved = result.allSolved;
   } else {

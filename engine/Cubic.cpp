@@ -1,5 +1,4 @@
 #include "Extended.h"
-#include "NumLib.h"
 #include "RealFunctions.h"
 #include "Solution.h"
 
@@ -31,31 +30,31 @@ void CubicSteps(const Coefficients& set, Solution& out) {
     // Rounding can push the argument just beyond -1 or 1: ArcCos then faults.
     const Real phi = ArcCosOf(((r * 2.0L) / q) / g) * third;
     const Real x1 = Settle((Cos(phi) * g) - s);
-    out.Add("x1 = ", x1.value());
+    out.Add(x1.value());
     const Real x2 = Settle((Cos(kTwoPiOverThree + phi) * g) - s);
-    out.Add("x2 = ", x2.value());
+    out.Add(x2.value());
     const Real x3 = Settle((Cos(kTwoPiOverThree - phi) * g) - s);
-    out.Add("x3 = ", x3.value());
+    out.Add(x3.value());
   } else if (D == 0 && r == 0) {
     out.kind = RootKind::ThreeIdentical;
-    out.Add("x1 = x2 = x3 = ", Settle(-s).value());
+    out.Add(Settle(-s).value());
   } else if (D == 0) {
     out.kind = RootKind::OneSeparateTwoIdentical;
     const Real f = CubeRootOf(r);
     const Real x1 = Settle((f * -2.0L) - s);
-    out.Add("x1 = ", x1.value());
+    out.Add(x1.value());
     const Real x23 = Settle(f - s);
-    out.Add("x2 = x3 = ", x23.value());
+    out.Add(x23.value());
   } else {
     out.kind = RootKind::OneRealTwoComplex;
     const Real w = SqrtOfNonNegative(D);
     const Real u = CubeRootOf(w + (-r));
     const Real v = CubeRootOf((-r) - w);
     const Real x1 = Settle((u + v) - s);
-    out.Add("x1 = ", x1.value());
+    out.Add(x1.value());
     const Real re = Settle(((-(u + v)) * kHalf) - s);
     const Real im = Settle(Real(kSqrt3) * ((u - v) * kHalf));
-    out.AddPair("x2,3 = ", re.value(), im.value());
+    out.AddPair(re.value(), im.value());
   }
 }
 

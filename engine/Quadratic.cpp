@@ -17,11 +17,11 @@ void QuadraticSteps(const Coefficients& set, Solution& out) {
       const Real re = Settle(((-b) / a) * kHalf);
       // Divided by a signed a: for a below zero the imaginary part prints negative.
       const Real im = Settle((SqrtOfNonNegative(-discriminant) / a) * kHalf);
-      out.AddPair("x1,2 = ", re.value(), im.value());
+      out.AddPair(re.value(), im.value());
     } else if (discriminant == 0) {
       out.kind = RootKind::TwoIdentical;
       const Real x = Settle(((-b) / a) * kHalf);
-      out.Add("x1 = x2 = ", x.value());
+      out.Add(x.value());
     } else {
       // d takes the sign of b (positive for b = -0 too), so b + d never cancels and x1 is
       // the root of larger magnitude; x2 follows from the product of the roots.
@@ -31,14 +31,14 @@ void QuadraticSteps(const Coefficients& set, Solution& out) {
       const Real x1 = Settle((-(b + d) / a) * kHalf);
       // x1 comes before the classification: a fault in it leaves the block unclassified.
       out.kind = RootKind::TwoSeparate;
-      out.Add("x1 = ", x1.value());
+      out.Add(x1.value());
       const Real x2 = Settle((c / a) / x1);
-      out.Add("x2 = ", x2.value());
+      out.Add(x2.value());
     }
   } else if (!(b == 0)) {
     out.kind = RootKind::OneRoot;
     const Real x = Settle((-c) / b);
-    out.Add("x = ", x.value());
+    out.Add(x.value());
   } else if (!(c == 0)) {
     out.kind = RootKind::FalseEquation;
   } else {

@@ -24,6 +24,27 @@ enum class RootKind : unsigned char {
   OneRealTwoComplex,
 };
 
+// The prefix of root line `index` (0-based, in print order) of a classification: the
+// unknowns that line stands for.
+constexpr std::string_view RootLinePrefix(RootKind kind, int index) {
+  switch (kind) {
+    case RootKind::OneRoot:
+      return "x = ";
+    case RootKind::TwoComplex:
+      return "x1,2 = ";
+    case RootKind::TwoIdentical:
+      return "x1 = x2 = ";
+    case RootKind::ThreeIdentical:
+      return "x1 = x2 = x3 = ";
+    case RootKind::OneSeparateTwoIdentical:
+      return index == 0 ? "x1 = " : "x2 = x3 = ";
+    case RootKind::OneRealTwoComplex:
+      return index == 0 ? "x1 = " : "x2,3 = ";
+    default:
+      return index == 0 ? "x1 = " : index == 1 ? "x2 = " : "x3 = ";
+  }
+}
+
 // One root line: a prefix such as "x1 = " and a number, or for a conjugate pair
 // prefix, real part, " +/- i * ", imaginary part.
 struct RootLine {
@@ -43,11 +64,14 @@ struct Solution {
   int rootCount = 0;
   Fault fault = Fault::None;
 
-  void Add(std::string_view prefix, long double value) {
-    roots[static_cast<std::size_t>(rootCount++)] = {prefix, value, 0, false};
+  // The next root line of `kind`, which is set first.
+  void Add(long double value) {
+    roots[static_cast<std::size_t>(rootCount)] = {RootLinePrefix(kind, rootCount), value, 0, false};
+    ++rootCount;
   }
-  void AddPair(std::string_view prefix, long double re, long double im) {
-    roots[static_cast<std::size_t>(rootCount++)] = {prefix, re, im, true};
+  void AddPair(long double re, long double im) {
+    roots[static_cast<std::size_t>(rootCount)] = {RootLinePrefix(kind, rootCount), re, im, true};
+    ++rootCount;
   }
 };
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "ComposeExtended.h"
 #include "DecimalPowers.h"
-#include "ExtendedBits.h"
 #include "NumberLayout.h"
 #include "PowersOfTen.h"
 #include "Separators.h"
@@ -132,20 +132,6 @@ Expansion Expand(std::uint64_t significand, unsigned biasedExponent) {
   return ExpandLibrary(ComposeExtended(significand, biasedExponent));
 }
 
-// Writes the `count` lowest decimal digits of value, most significant first.
-void WriteWholeNumber(char* out, std::uint64_t value, int count) {
-  char* p = out + count;
-  for (; count >= 2; count -= 2) {
-    const auto pair = static_cast<unsigned>(value % 100u);
-    value /= 100u;
-    p -= 2;
-    p[0] = kDigitPairs[2 * pair];
-    p[1] = kDigitPairs[2 * pair + 1];
-  }
-  if (count == 1)
-    *--p = static_cast<char>('0' + value % 10u);
-}
-
 // The first `precision` of the 18 digits, increased by one unit when the next digit is 5
 // or more. Constant divisors let the compiler divide by multiplying.
 template <int Precision>
@@ -170,22 +156,6 @@ std::size_t WriteWord(char* out, const char* word) {
 }
 
 }  // namespace
-
-Decimal18 ToDecimal18(long double value) {
-  const ExtendedBits bits = Decompose(value);
-  Expansion x{0, 0};
-  if ((bits.significand & kExplicitOne) != 0 && bits.biasedExponent != 0x7FFF) {
-    x = Expand(bits.significand, bits.biasedExponent == 0 ? 1u : bits.biasedExponent);
-  } else if (bits.biasedExponent == 0 && bits.significand != 0) {
-    // Outside the contract, but a subnormal still has an exact expansion.
-    x = ExpandLibrary(value < 0 ? -value : value);
-  }
-  // Anything else outside the contract gets zeros.
-  Decimal18 dec;
-  WriteWholeNumber(dec.digits, x.digits, 18);
-  dec.exponent = x.exponent;
-  return dec;
-}
 
 std::size_t FormatNumberTo(char* out, long double value, int digits, char decimalSeparator) {
   const ExtendedBits bits = Decompose(value);

@@ -29,12 +29,4 @@ std::size_t FormatNumberTo(char* out, long double value, int digits, char decima
 // The same as a string, under the process-wide decimal separator.
 std::string FormatNumber(long double value, int digits);
 
-// The magnitude of a finite, normal, nonzero value as exactly 18 significant decimal
-// digits, rounded to nearest with ties to even: |value| = 0.d1...d18 x 10^exponent.
-struct Decimal18 {
-  char digits[18];  // '0'..'9', digits[0] != '0'
-  int exponent;
-};
-Decimal18 ToDecimal18(long double value);
-
 }  // namespace zandrix

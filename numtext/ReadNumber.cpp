@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
+#include "ComposeExtended.h"
 #include "DecimalPowers.h"
 #include "ExactDecimal.h"
-#include "ExtendedBits.h"
 #include "NumberScan.h"
 #include "PowersOfTen.h"
 #include "Separators.h"

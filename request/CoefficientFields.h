@@ -19,7 +19,7 @@ class CoefficientField {
   virtual void SetText(const std::string& text) = 0;
 };
 
-// A field that is only its text: a command-line argument, or a request made in code.
+// A field that is only its text: a request made in code.
 class TextField final : public CoefficientField {
  public:
   explicit TextField(std::string text = {}) : text_(std::move(text)) {}

@@ -5,6 +5,7 @@
 #include "BlockWriter.h"
 #include "NumberLayout.h"
 #include "Separators.h"
+#include "Solution.h"
 
 namespace zandrix {
 namespace {
@@ -27,27 +28,6 @@ void AppendUnknown(std::string& line, int power) {
     line.push_back(static_cast<char>('0' + power));
   }
   line.push_back(' ');
-}
-
-// The prefix of a classification's root line number `index` (0-based, in print order).
-std::string_view Prefix(RootKind kind, std::size_t index) {
-  static constexpr std::string_view kSeparate[] = {"x1 = ", "x2 = ", "x3 = "};
-  switch (kind) {
-    case RootKind::OneRoot:
-      return "x = ";
-    case RootKind::TwoComplex:
-      return "x1,2 = ";
-    case RootKind::TwoIdentical:
-      return "x1 = x2 = ";
-    case RootKind::ThreeIdentical:
-      return "x1 = x2 = x3 = ";
-    case RootKind::OneSeparateTwoIdentical:
-      return index == 0 ? "x1 = " : "x2 = x3 = ";
-    case RootKind::OneRealTwoComplex:
-      return index == 0 ? "x1 = " : "x2,3 = ";
-    default:
-      return kSeparate[index < 3 ? index : 2];
-  }
 }
 
 }  // namespace
@@ -86,7 +66,7 @@ void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, i
   std::string line;
   for (std::size_t i = 0; i < solution.roots.size(); ++i) {
     const ExactRoot& root = solution.roots[i];
-    line.assign(Prefix(solution.kind, i));
+    line.assign(RootLinePrefix(solution.kind, static_cast<int>(i)));
     AppendNumber(line, root.re, root.re.negative, precision, separator);
     if (root.IsPair()) {
       line += kPairInfix;

@@ -8,6 +8,8 @@ namespace zandrix {
 
 // Constants of the engine, each the extended value given by its bit pattern (sign and
 // exponent field, then significand). Hexadecimal literals keep every bit as written.
+// Slightly above 1/3: three times it rounds to exactly 1.
+inline constexpr long double kOneThird = 0xA.AAAAAAAAAAAAAABp-5L;        // 3FFD AAAAAAAAAAAAAAAB
 inline constexpr long double kPi = 0xC.90FDAA22168C235p-2L;              // 4000 C90FDAA22168C235
 inline constexpr long double kPiOverTwo = 0xC.90FDAA22168C235p-3L;       // 3FFF C90FDAA22168C235
 inline constexpr long double kTwoPiOverThree = 0x8.60A91C16B9B2C23p-2L;  // 4000 860A91C16B9B2C23

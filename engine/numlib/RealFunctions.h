@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "Extended.h"
-#include "NumLib.h"
 
 namespace zandrix {
 
-// Power, ArcCos and CubeRoot for either kind of real: Extended gives the checked functions of
-// NumLib.h, Unchecked the solvers' first pass. Both perform the same operations in the same
-// order, so they give the same bits whenever nothing faults.
+// Power, ArcCos and CubeRoot for either kind of real: Extended gives the checked functions
+// (faults thrown as ArithmeticFault), Unchecked the solvers' first pass. Both perform the same
+// operations in the same order, so they give the same bits whenever nothing faults.
 
 template <typename Real>
 Real PowerOf(Real base, Real exponent) {

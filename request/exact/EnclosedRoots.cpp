@@ -14,8 +14,8 @@
 #include "DecimalPowers.h"
 #include "DecimalRounding.h"
 #include "FactoredRoots.h"
+#include "PolynomialSign.h"
 #include "RepeatedRoots.h"
-#include "SignTest.h"
 
 namespace zandrix::exact {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "Approximation.h"
 #include "DecimalRounding.h"
+#include "PolynomialSign.h"
 #include "RepeatedRoots.h"
-#include "SignTest.h"
 
 namespace zandrix::exact {
 namespace {

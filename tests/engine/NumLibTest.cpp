@@ -9,7 +9,7 @@
 
 #include "Extended.h"
 #include "ExtendedBits.h"
-#include "NumLib.h"
+#include "RealFunctions.h"
 
 namespace zandrix {
 namespace {
@@ -113,39 +113,44 @@ TEST(ExtendedArithmetic, RoundsEveryOperationToExtended) {
 
 TEST(Power, FollowsItsSpecialValues) {
   volatile long double e = 7.25L;
-  EXPECT_EQ(Power(0, 0), 0.0L);
-  EXPECT_EQ(Power(0, -1), 0.0L);
-  EXPECT_EQ(Power(-0.0L, 2), 0.0L);
+  EXPECT_EQ(PowerOf<Extended>(0, 0).value(), 0.0L);
+  EXPECT_EQ(PowerOf<Extended>(0, -1).value(), 0.0L);
+  EXPECT_EQ(PowerOf<Extended>(-0.0L, 2).value(), 0.0L);
   for (long double exponent : {-1e30L, -3.5L, 0.0L, 1e-20L, 2.0L, 1e4000L}) {
     SCOPED_TRACE(static_cast<double>(exponent));
-    EXPECT_TRUE(SameBits(Power(1, exponent), 1.0L));
+    EXPECT_TRUE(SameBits(PowerOf<Extended>(1, exponent).value(), 1.0L));
   }
-  EXPECT_NEAR(static_cast<double>(Power(2, e)), std::pow(2.0, 7.25), 1e-13);
-  EXPECT_NEAR(static_cast<double>(Power(10, -2.5L)), std::pow(10.0, -2.5), 1e-18);
+  EXPECT_NEAR(static_cast<double>(PowerOf<Extended>(2, e).value()), std::pow(2.0, 7.25), 1e-13);
+  EXPECT_NEAR(static_cast<double>(PowerOf<Extended>(10, -2.5L).value()), std::pow(10.0, -2.5),
+              1e-18);
 }
 
 TEST(Power, FaultsForNegativeBaseAndHugeResults) {
   volatile long double eight = -8;
-  EXPECT_EQ(FaultOf([&] { return Power(eight, kOneThird); }), Fault::InvalidOperation);
-  EXPECT_EQ(FaultOf([&] { return Power(-0x1p-16445L, 0.5L); }), Fault::InvalidOperation);
-  EXPECT_EQ(FaultOf([&] { return Power(10, 5000); }), Fault::Overflow);
-  EXPECT_EQ(FaultOf([&] { return Power(10, 1e4900L); }), Fault::Overflow);
+  EXPECT_EQ(FaultOf([&] { return PowerOf<Extended>(eight, kOneThird).value(); }),
+            Fault::InvalidOperation);
+  EXPECT_EQ(FaultOf([&] { return PowerOf<Extended>(-0x1p-16445L, 0.5L).value(); }),
+            Fault::InvalidOperation);
+  EXPECT_EQ(FaultOf([&] { return PowerOf<Extended>(10, 5000).value(); }), Fault::Overflow);
+  EXPECT_EQ(FaultOf([&] { return PowerOf<Extended>(10, 1e4900L).value(); }), Fault::Overflow);
   // Far below the range the result underflows to zero without a fault.
-  EXPECT_EQ(FaultOf([&] { return Power(10, -6000); }), Fault::None);
-  EXPECT_EQ(Power(10, -6000), 0.0L);
+  EXPECT_EQ(FaultOf([&] { return PowerOf<Extended>(10, -6000).value(); }), Fault::None);
+  EXPECT_EQ(PowerOf<Extended>(10, -6000).value(), 0.0L);
 }
 
 TEST(ArcCos, GivesExactEndpointsAndMiddle) {
-  EXPECT_TRUE(SameBits(ArcCos(1), 0.0L));
-  EXPECT_TRUE(SameBits(ArcCos(-1), kPi));
-  EXPECT_TRUE(SameBits(ArcCos(0), kPiOverTwo));
-  EXPECT_TRUE(SameBits(ArcCos(-0.0L), kPiOverTwo));
-  EXPECT_NEAR(static_cast<double>(ArcCos(0.5L)), std::acos(0.5), 1e-15);
-  EXPECT_NEAR(static_cast<double>(ArcCos(-0.5L)), std::acos(-0.5), 1e-15);
+  EXPECT_TRUE(SameBits(ArcCosOf<Extended>(1).value(), 0.0L));
+  EXPECT_TRUE(SameBits(ArcCosOf<Extended>(-1).value(), kPi));
+  EXPECT_TRUE(SameBits(ArcCosOf<Extended>(0).value(), kPiOverTwo));
+  EXPECT_TRUE(SameBits(ArcCosOf<Extended>(-0.0L).value(), kPiOverTwo));
+  EXPECT_NEAR(static_cast<double>(ArcCosOf<Extended>(0.5L).value()), std::acos(0.5), 1e-15);
+  EXPECT_NEAR(static_cast<double>(ArcCosOf<Extended>(-0.5L).value()), std::acos(-0.5), 1e-15);
   // The neighbours of the endpoints are still inside the domain.
-  EXPECT_EQ(FaultOf([] { return ArcCos(std::nextafter(1.0L, 0.0L)); }), Fault::None);
-  EXPECT_EQ(FaultOf([] { return ArcCos(std::nextafter(-1.0L, 0.0L)); }), Fault::None);
-  EXPECT_GT(ArcCos(std::nextafter(1.0L, 0.0L)), 0.0L);
+  EXPECT_EQ(FaultOf([] { return ArcCosOf<Extended>(std::nextafter(1.0L, 0.0L)).value(); }),
+            Fault::None);
+  EXPECT_EQ(FaultOf([] { return ArcCosOf<Extended>(std::nextafter(-1.0L, 0.0L)).value(); }),
+            Fault::None);
+  EXPECT_GT(ArcCosOf<Extended>(std::nextafter(1.0L, 0.0L)).value(), 0.0L);
 }
 
 TEST(ArcCos, FaultsJustBeyondTheDomain) {
@@ -153,20 +158,20 @@ TEST(ArcCos, FaultsJustBeyondTheDomain) {
                                 -1e10L};
   for (long double x : beyond) {
     SCOPED_TRACE(static_cast<double>(x));
-    EXPECT_EQ(FaultOf([x] { return ArcCos(x); }), Fault::InvalidOperation);
+    EXPECT_EQ(FaultOf([x] { return ArcCosOf<Extended>(x).value(); }), Fault::InvalidOperation);
   }
 }
 
 TEST(CubeRoot, IsOddAndExactAtZeroAndOne) {
-  EXPECT_TRUE(SameBits(CubeRoot(0), 0.0L));
-  EXPECT_TRUE(SameBits(CubeRoot(-0.0L), 0.0L));
-  EXPECT_TRUE(SameBits(CubeRoot(1), 1.0L));
-  EXPECT_TRUE(SameBits(CubeRoot(-1), -1.0L));
+  EXPECT_TRUE(SameBits(CubeRootOf<Extended>(0).value(), 0.0L));
+  EXPECT_TRUE(SameBits(CubeRootOf<Extended>(-0.0L).value(), 0.0L));
+  EXPECT_TRUE(SameBits(CubeRootOf<Extended>(1).value(), 1.0L));
+  EXPECT_TRUE(SameBits(CubeRootOf<Extended>(-1).value(), -1.0L));
   const long double samples[] = {27, 8, 2, 1e-30L, 3.5e4000L, 1e-4940L, LDBL_MAX, 1e-4950L};
   for (long double x : samples) {
     SCOPED_TRACE(static_cast<double>(x));
-    const long double root = CubeRoot(x);
-    EXPECT_TRUE(SameBits(CubeRoot(-x), -root));
+    const long double root = CubeRootOf<Extended>(x).value();
+    EXPECT_TRUE(SameBits(CubeRootOf<Extended>(-x).value(), -root));
     // The logarithm's rounding grows with |ln x| through the exponential, so the bound
     // widens with it; near 1 the root is within a few ulps.
     const long double bound = 1e-19L * (2 + std::fabs(std::log(x)));

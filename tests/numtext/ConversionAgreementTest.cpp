@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ExtendedBits.h"
@@ -50,18 +51,41 @@ std::string LibraryDigits(long double value) {
   return std::string(buffer, result.ptr);
 }
 
+// The formatter's text at 18 digits, whatever its layout (fixed or with an exponent,
+// trailing zeros dropped), rewritten in the library's form "d.ddddddddddddddddde+XX".
 std::string OurDigits(long double value) {
-  const Decimal18 dec = ToDecimal18(value);
-  const int shown = dec.exponent - 1;
-  std::string text;
-  text.push_back(dec.digits[0]);
-  text.push_back('.');
-  text.append(dec.digits + 1, 17);
-  text += shown < 0 ? "e-" : "e+";
-  std::string exponent = std::to_string(shown < 0 ? -shown : shown);
-  if (exponent.size() < 2)
-    exponent.insert(0, "0");
-  return text + exponent;
+  char buffer[kMaxNumberText];
+  const std::string_view text(buffer, FormatNumberTo(buffer, value, 18, '.'));
+  const std::size_t mark = text.find('E');
+  int exponent = 0;
+  if (mark != std::string_view::npos)
+    std::from_chars(text.data() + mark + 1, text.data() + text.size(), exponent);
+  std::string digits;
+  int beforePoint = 0;
+  bool pointSeen = false;
+  for (const char c : text.substr(0, mark)) {
+    if (c == '.') {
+      pointSeen = true;
+    } else if (c >= '0' && c <= '9') {
+      if (digits.empty() && c == '0') {
+        beforePoint -= pointSeen ? 1 : 0;  // a leading zero after the point shifts the value
+        continue;
+      }
+      digits.push_back(c);
+      beforePoint += pointSeen ? 0 : 1;
+    }
+  }
+  digits.resize(18, '0');
+  const int shown = beforePoint + exponent - 1;
+  std::string result;
+  result.push_back(digits[0]);
+  result.push_back('.');
+  result.append(digits, 1, 17);
+  result += shown < 0 ? "e-" : "e+";
+  std::string magnitude = std::to_string(shown < 0 ? -shown : shown);
+  if (magnitude.size() < 2)
+    magnitude.insert(0, "0");
+  return result + magnitude;
 }
 
 // Checks and counts; stops reporting after a few differences to keep output readable.

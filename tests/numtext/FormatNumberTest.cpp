@@ -113,13 +113,10 @@ TEST(FormatNumber, StringFormFollowsTheProcessWideSeparator) {
 
 TEST(FormatNumber, ExpansionIsRoundedToEighteenDigitsBeforeCutting) {
   // 0.000099995 is stored as a binary fraction slightly off the decimal; its 18-digit
-  // expansion ends in the 5 that decides the cut.
-  const Decimal18 dec = ToDecimal18(0.000099995L);
-  EXPECT_EQ(std::string(dec.digits, 18), "999950000000000000");
-  EXPECT_EQ(dec.exponent, -4);
-  const Decimal18 one = ToDecimal18(-1.0L);
-  EXPECT_EQ(std::string(one.digits, 18), "100000000000000000");
-  EXPECT_EQ(one.exponent, 1);
+  // expansion ends in the 5 that decides the cut at 4 digits.
+  EXPECT_EQ(Format(0.000099995L, 18, '.'), "9.9995E-5");
+  EXPECT_EQ(Format(0.000099995L, 4, '.'), "0.0001");
+  EXPECT_EQ(Format(-1.0L, 18, '.'), "-1");
 }
 
 // Bit patterns the hardware never produces from arithmetic still get a text.

@@ -13,7 +13,7 @@
 
 #include "DecimalRounding.h"
 #include "Integer.h"
-#include "SignTest.h"
+#include "PolynomialSign.h"
 
 namespace zandrix {
 namespace {

@@ -1,4 +1,4 @@
-#include "SignTest.h"
+#include "PolynomialSign.h"
 
 #include <cmath>
 
