@@ -247,6 +247,19 @@ bool WorstCaseTable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool worstCasesOnly = argc > 1 && std::string_view(argv[1]) == "--worst-cases";
+  long equations = 400000;
+  if (argc > 1 && !worstCasesOnly) {
+    // A count that does not read would measure nothing and print figures that mean nothing.
+    char* end = nullptr;
+    equations = std::strtol(argv[1], &end, 10);
+    if (end == argv[1] || *end != '\0' || equations < 2) {
+      std::fprintf(
+          stderr,
+          "usage: exact_bench [EQUATIONS | --worst-cases]  (a whole number of at least 2)\n");
+      return 2;
+    }
+  }
   // Loading the solver's library, which the window does in the background once the exact mode
   // is on, and the companion at the start of an --exact run.
   const auto loadStart = Clock::now();
@@ -266,9 +279,8 @@ int main(int argc, char** argv) {
   const double firstEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999999"});
   const double nextEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999998"});
 
-  if (argc > 1 && std::string_view(argv[1]) == "--worst-cases")
+  if (worstCasesOnly)
     return WorstCaseTable() ? 0 : 1;
-  const long equations = argc > 1 ? std::atol(argv[1]) : 400000;
   const auto batch = MakeBatch(equations);
   const std::string file = WriteBatchFile(batch);
   std::printf("exact_bench: %ld equations as the companion's batch (half quadratic, half cubic)\n",
