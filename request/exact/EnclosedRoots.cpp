@@ -11,6 +11,7 @@
 #include <numbers>
 #include <vector>
 
+#include "Ball.h"
 #include "DecimalPowers.h"
 #include "DecimalRounding.h"
 #include "FactoredRoots.h"
@@ -22,19 +23,6 @@ namespace {
 
 // A predicate's answer when the enclosures at this precision cannot tell.
 constexpr int kUndecided = 2;
-
-class Ball {
- public:
-  Ball() { arb_init(value_); }
-  ~Ball() { arb_clear(value_); }
-  Ball(const Ball&) = delete;
-  Ball& operator=(const Ball&) = delete;
-  arb_ptr get() { return value_; }
-  arb_srcptr get() const { return value_; }
-
- private:
-  arb_t value_;
-};
 
 // Where the sought number x lies against a rational point t: +1 above, -1 below, 0 on it, or
 // kUndecided.

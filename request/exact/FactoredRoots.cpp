@@ -11,22 +11,11 @@
 #include <memory>
 #include <vector>
 
+#include "Ball.h"
 #include "DecimalRounding.h"
 
 namespace zandrix::exact {
 namespace {
-
-class Ball {
- public:
-  Ball() { arb_init(value_); }
-  ~Ball() { arb_clear(value_); }
-  Ball(const Ball&) = delete;
-  Ball& operator=(const Ball&) = delete;
-  arb_ptr get() { return value_; }
-
- private:
-  arb_t value_;
-};
 
 class Polynomial {
  public:
