@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "BlockWriter.h"
+#include "FormText.h"
 #include "NumberLayout.h"
 #include "Separators.h"
 #include "Solution.h"
@@ -28,6 +29,19 @@ void AppendUnknown(std::string& line, int power) {
     line.push_back(static_cast<char>('0' + power));
   }
   line.push_back(' ');
+}
+
+// " = " and the exact form where the numbers shown are not the exact value; a pair's form is
+// written as its numbers are.
+void AppendForms(std::string& line, const ExactRoot& root) {
+  if (root.forms.re.empty() || root.forms.numbersExact)
+    return;
+  line += " = ";
+  line += FormText(root.forms.re);
+  if (root.IsPair()) {
+    line += kPairInfix;
+    line += FormText(root.forms.im);
+  }
 }
 
 }  // namespace
@@ -72,6 +86,7 @@ void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, i
       line += kPairInfix;
       AppendNumber(line, root.im, false, precision, separator);
     }
+    AppendForms(line, root);
     transcript.AppendLine(line);
   }
   transcript.AppendLine("");
