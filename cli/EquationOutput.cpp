@@ -33,8 +33,12 @@ class StringTranscript final : public Transcript {
 }  // namespace
 
 EquationOutput::EquationOutput(OutputFormat format, const PrecisionSource& precision,
-                               char csvDelimiter, bool exact)
-    : format_(format), exact_(exact), precision_(precision), csv_(csvDelimiter) {}
+                               char csvDelimiter, bool exact, bool forms)
+    : format_(format),
+      exact_(exact || forms),
+      forms_(forms),
+      precision_(precision),
+      csv_(csvDelimiter, forms) {}
 
 void EquationOutput::AppendPreamble(std::string& out) const {
   if (format_ == OutputFormat::Csv)
@@ -110,14 +114,15 @@ void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Locati
 void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set, int fieldCount,
                                 const Location& where, ChunkResult& result) {
   const int precision = precision_.Precision();
-  const ExactSolution solution = SolveExactly(fieldCount - 1, set, precision);
+  const ExactSolution solution =
+      SolveExactly(fieldCount - 1, set, precision, forms_ ? WithForms::Yes : WithForms::No);
   if (format_ == OutputFormat::Text) {
     StringTranscript transcript(result.out);
     WriteExactSolution(solution, transcript, precision);
     return;
   }
   StartRecord(where);
-  FillFromExact(solution, precision, record_);
+  FillFromExact(solution, precision, forms_, record_);
   AppendRecord(result);
 }
 

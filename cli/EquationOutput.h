@@ -28,7 +28,7 @@ struct Location {
 class EquationOutput {
  public:
   EquationOutput(OutputFormat format, const PrecisionSource& precision, char csvDelimiter,
-                 bool exact = false);
+                 bool exact = false, bool forms = false);
 
   // Whether lines are solved by the exact solver (SolveExact) rather than the classic one.
   bool Exact() const { return exact_; }
@@ -59,6 +59,7 @@ class EquationOutput {
 
   OutputFormat format_;
   bool exact_;
+  bool forms_;  // exact roots with their forms
   const PrecisionSource& precision_;
   CsvRows csv_;
   EquationRecord record_;

@@ -1,6 +1,7 @@
 #include "ExactRecord.h"
 
 #include "ExactBlockWriter.h"
+#include "FormText.h"
 #include "NumberLayout.h"
 #include "Separators.h"
 
@@ -17,9 +18,11 @@ void SetNumber(std::string& text, const RoundedDecimal& number, bool negated, in
 
 }  // namespace
 
-void FillFromExact(const ExactSolution& solution, int precision, EquationRecord& record) {
+void FillFromExact(const ExactSolution& solution, int precision, bool withForms,
+                   EquationRecord& record) {
   const char separator = DecimalSeparator();
   record.exact = true;
+  record.forms = withForms;
   record.kind = solution.kind;
   record.degree = DegreeOf(solution.kind);
   record.equation = ExactEquationText(solution, precision);
@@ -29,12 +32,20 @@ void FillFromExact(const ExactSolution& solution, int precision, EquationRecord&
     SetNumber(root.re, exact.re, false, precision, separator);
     SetNumber(root.im, exact.im, false, precision, separator);
     root.multiplicity = exact.multiplicity;
+    if (withForms) {
+      root.formRe = FormText(exact.forms.re);
+      root.formIm = exact.IsPair() ? FormText(exact.forms.im) : "0";
+    }
     if (!exact.IsPair())
       continue;
     RootText& conjugate = record.AddRoot();
     conjugate.re = root.re;
     SetNumber(conjugate.im, exact.im, true, precision, separator);
     conjugate.multiplicity = exact.multiplicity;
+    if (withForms) {
+      conjugate.formRe = root.formRe;
+      conjugate.formIm = FormText(exact.forms.im, true);
+    }
   }
 }
 

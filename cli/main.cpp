@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   SetMessageLanguage(Language);
   const FixedPrecision precision(options.precision);
   const SolveSettings settings{options.format, &precision, options.decimalPoint == 1 ? ';' : ',',
-                               options.exact, options.firstLine};
+                               options.exact, options.firstLine, options.forms};
 
   // The exact solver's library, before any input: without it nothing could be solved.
   if (options.exact) {
@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
 
   Progress progress(ShowsProgress(inputs, outFd), TotalSize(inputs));
   ResultWriter writer(outFd, progress);
-  EquationOutput output(settings.format, precision, settings.csvDelimiter, settings.exact);
+  EquationOutput output(settings.format, precision, settings.csvDelimiter, settings.exact,
+                        settings.forms);
   if (options.csvHeader) {
     std::string preamble;
     output.AppendPreamble(preamble);

@@ -64,6 +64,7 @@ TEST(ExactForms, EveryKindOfRoot) {
       {"decimal leading coefficient", {"0.5", "-1", "-1"}, {"1 + sqrt(3)", "1 - sqrt(3)"}},
       {"double rational root", {"9", "-6", "1"}, {"1/3"}},
       {"double root, exact", {"4", "-4", "1"}, {"1/2 (exact)"}},
+      {"shifted cube root", {"1", "-3", "3", "-3"}, {"1 + cbrt(2)", "1 - cbrt(2)/2 | sqrt(3)*cbrt(2)/2"}},
       {"cube root", {"1", "0", "0", "-2"}, {"cbrt(2)", "-cbrt(2)/2 | sqrt(3)*cbrt(2)/2"}},
       {"cube root of a fraction", {"4", "0", "0", "-1"},
        {"cbrt(2)/2", "-cbrt(2)/4 | sqrt(3)*cbrt(2)/4"}},
