@@ -5,8 +5,7 @@ namespace {
 
 constexpr std::string_view kLeadingColumns[] = {"file", "line",  "degree",
                                                 "kind", "exact", "equation"};
-constexpr std::string_view kRootColumns[] = {"_re", "_im", "_multiplicity", "_form_re",
-                                             "_form_im"};
+constexpr std::string_view kRootColumns[] = {"_re", "_im", "_multiplicity", "_form_re", "_form_im"};
 constexpr std::string_view kTrailingColumns[] = {"error", "message"};
 
 }  // namespace

@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
   Language = static_cast<std::uint8_t>(options.language);
   SetMessageLanguage(Language);
   const FixedPrecision precision(options.precision);
-  const SolveSettings settings{options.format, &precision, options.decimalPoint == 1 ? ';' : ',',
-                               options.exact, options.firstLine, options.forms};
+  const SolveSettings settings{
+      options.format, &precision,        options.decimalPoint == 1 ? ';' : ',',
+      options.exact,  options.firstLine, options.forms};
 
   // The exact solver's library, before any input: without it nothing could be solved.
   if (options.exact) {

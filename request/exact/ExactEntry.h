@@ -10,8 +10,8 @@ namespace zandrix {
 // kExactEntryRevision, so a library left over from another build is refused, not called.
 struct ExactEntry {
   int revision;
-  ExactSolution (*solve)(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                         int precision, WithForms forms);
+  ExactSolution (*solve)(int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
+                         WithForms forms);
   void (*releaseThreadCaches)();
   std::optional<ExactSolution> (*solveUnlessCancelled)(
       int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,

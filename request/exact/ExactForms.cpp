@@ -183,8 +183,9 @@ class OneRealCubic {
     t.fA = form.Unary(FormOp::Cbrt,
                       form.Combination({Constant(u_.get()), Times(v_.get(), root)}, one.get()));
     const int root2 = form.Unary(FormOp::Sqrt, form.Int(n_.get()));
-    t.fB = form.Unary(FormOp::Cbrt,
-                      form.Combination({Constant(u_.get()), Times(minusV.get(), root2)}, one.get()));
+    t.fB =
+        form.Unary(FormOp::Cbrt,
+                   form.Combination({Constant(u_.get()), Times(minusV.get(), root2)}, one.get()));
     fmpz_set(t.kA.get(), k_.get());
     fmpz_set(t.kB.get(), k_.get());
     return t;
@@ -317,8 +318,8 @@ void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
 void SortReals(std::vector<RealRoot>& reals) {
   if (reals.size() < 2)
     return;
-  const bool allRational =
-      std::all_of(reals.begin(), reals.end(), [](const RealRoot& r) { return r.value.has_value(); });
+  const bool allRational = std::all_of(reals.begin(), reals.end(),
+                                       [](const RealRoot& r) { return r.value.has_value(); });
   if (allRational) {
     std::sort(reals.begin(), reals.end(), [](const RealRoot& x, const RealRoot& y) {
       return fmpq_cmp(x.value->get(), y.value->get()) > 0;
@@ -344,9 +345,8 @@ void SortReals(std::vector<RealRoot>& reals) {
       continue;
     std::vector<std::size_t> order(count);
     for (std::size_t i = 0; i < count; ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-      return arb_gt(balls[x].get(), balls[y].get());
-    });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t x, std::size_t y) { return arb_gt(balls[x].get(), balls[y].get()); });
     std::vector<RealRoot> sorted;
     sorted.reserve(count);
     for (std::size_t i : order) sorted.push_back(std::move(reals[i]));

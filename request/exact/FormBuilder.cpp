@@ -44,8 +44,7 @@ int FormBuilder::Combination(std::vector<Term> terms, const fmpz_t den, int lead
   Integer denominator;
   fmpz_divexact(denominator.get(), den, divisor.get());
   std::erase_if(terms, [](const Term& t) { return t.coefficient.IsZero(); });
-  for (Term& t : terms)
-    fmpz_divexact(t.coefficient.get(), t.coefficient.get(), divisor.get());
+  for (Term& t : terms) fmpz_divexact(t.coefficient.get(), t.coefficient.get(), divisor.get());
 
   if (lead >= 0 && terms.size() == 1) {
     const int f = terms[0].factor;

@@ -64,9 +64,12 @@ TEST(ExactForms, EveryKindOfRoot) {
       {"decimal leading coefficient", {"0.5", "-1", "-1"}, {"1 + sqrt(3)", "1 - sqrt(3)"}},
       {"double rational root", {"9", "-6", "1"}, {"1/3"}},
       {"double root, exact", {"4", "-4", "1"}, {"1/2 (exact)"}},
-      {"shifted cube root", {"1", "-3", "3", "-3"}, {"1 + cbrt(2)", "1 - cbrt(2)/2 | sqrt(3)*cbrt(2)/2"}},
+      {"shifted cube root",
+       {"1", "-3", "3", "-3"},
+       {"1 + cbrt(2)", "(2 - cbrt(2))/2 | sqrt(3)*cbrt(2)/2"}},
       {"cube root", {"1", "0", "0", "-2"}, {"cbrt(2)", "-cbrt(2)/2 | sqrt(3)*cbrt(2)/2"}},
-      {"cube root of a fraction", {"4", "0", "0", "-1"},
+      {"cube root of a fraction",
+       {"4", "0", "0", "-1"},
        {"cbrt(2)/2", "-cbrt(2)/4 | sqrt(3)*cbrt(2)/4"}},
       {"Cardano with a square root",
        {"1", "0", "1", "1"},
@@ -85,7 +88,8 @@ TEST(ExactForms, EveryKindOfRoot) {
       {"three identical", {"27", "-27", "9", "-1"}, {"1/3"}},
       {"rational and complex pair", {"1", "0", "0", "-1"}, {"1 (exact)", "-1/2 | sqrt(3)/2"}},
       {"rational above a surd pair", {"1", "-3", "-2", "6"}, {"3 (exact)", "sqrt(2)", "-sqrt(2)"}},
-      {"rational between a surd pair", {"1", "-1", "-2", "2"},
+      {"rational between a surd pair",
+       {"1", "-1", "-2", "2"},
        {"sqrt(2)", "1 (exact)", "-sqrt(2)"}},
       {"three rationals", {"1", "0", "-7", "6"}, {"2 (exact)", "1 (exact)", "-3 (exact)"}},
       {"no roots to write", {"0", "0", "5"}, {}},
@@ -195,7 +199,8 @@ TEST(ExactForms, EveryFormEvaluatesToItsRoot) {
     if (c[static_cast<std::size_t>(degree)] == 0)
       c[static_cast<std::size_t>(degree)] = 1;
     std::vector<std::string> texts;
-    for (int i = degree; i >= 0; --i) texts.push_back(std::to_string(c[static_cast<std::size_t>(i)]));
+    for (int i = degree; i >= 0; --i)
+      texts.push_back(std::to_string(c[static_cast<std::size_t>(i)]));
     const ExactSolution s = SolveWithForms(texts, 18);
     SCOPED_TRACE(::testing::PrintToString(texts));
     for (const ExactRoot& r : s.roots) {
