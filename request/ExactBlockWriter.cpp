@@ -37,10 +37,10 @@ void AppendForms(std::string& line, const ExactRoot& root) {
   if (root.forms.re.empty() || root.forms.numbersExact)
     return;
   line += " = ";
-  line += FormText(root.forms.re);
+  AppendFormText(line, root.forms.re);
   if (root.IsPair()) {
     line += kPairInfix;
-    line += FormText(root.forms.im);
+    AppendFormText(line, root.forms.im);
   }
 }
 

@@ -134,16 +134,20 @@ class FormWriter {
 
 }  // namespace
 
-std::string FormText(const FormExpression& form, bool negated) {
-  std::string text;
+void AppendFormText(std::string& out, const FormExpression& form, bool negated) {
   if (form.empty())
-    return text;
+    return;
   const FormWriter writer(form);
   if (negated) {
-    writer.WriteNegated(form.Root(), kSum, text);
+    writer.WriteNegated(form.Root(), kSum, out);
   } else {
-    writer.Write(form.Root(), text);
+    writer.Write(form.Root(), out);
   }
+}
+
+std::string FormText(const FormExpression& form, bool negated) {
+  std::string text;
+  AppendFormText(text, form, negated);
   return text;
 }
 

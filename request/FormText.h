@@ -12,4 +12,7 @@ namespace zandrix {
 // form gives "".
 std::string FormText(const FormExpression& form, bool negated = false);
 
+// The same, appended to `out`.
+void AppendFormText(std::string& out, const FormExpression& form, bool negated = false);
+
 }  // namespace zandrix

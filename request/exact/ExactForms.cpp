@@ -74,19 +74,48 @@ const fmpz* Coefficient(const fmpz_poly_t p, slong power) {
   return p->coeffs + power;
 }
 
-void LinearRoot(const fmpz_poly_t p, int multiplicity, int factor, Roots& roots) {
+// The rational root num / den (den != 0).
+void RationalRoot(const fmpz_t num, const fmpz_t den, int multiplicity, int factor, Roots& roots) {
   RealRoot root;
   root.multiplicity = multiplicity;
   root.factor = factor;
   Rational value;
-  Integer num;
-  fmpz_neg(num.get(), Coefficient(p, 0));
-  fmpq_set_fmpz_frac(value.get(), num.get(), Coefficient(p, 1));
+  fmpq_set_fmpz_frac(value.get(), num, den);
   FormBuilder form;
   form.Combination({Constant(fmpq_numref(value.get()))}, fmpq_denref(value.get()));
   root.form = form.Take();
   root.value = value;
   roots.reals.push_back(std::move(root));
+}
+
+void LinearRoot(const fmpz_poly_t p, int multiplicity, int factor, Roots& roots) {
+  Integer num;
+  fmpz_neg(num.get(), Coefficient(p, 0));
+  RationalRoot(num.get(), Coefficient(p, 1), multiplicity, factor, roots);
+}
+
+// a x^2 + b x + c, a > 0, whose discriminant is a square s^2: (-b +/- s) / (2a).
+bool RationalQuadraticRoots(const fmpz_poly_t p, Roots& roots) {
+  const fmpz* c = Coefficient(p, 0);
+  const fmpz* b = Coefficient(p, 1);
+  const fmpz* a = Coefficient(p, 2);
+  Integer d, t;
+  fmpz_mul(d.get(), b, b);
+  fmpz_mul(t.get(), a, c);
+  fmpz_submul_ui(d.get(), t.get(), 4);
+  if (d.Sign() < 0 || !fmpz_is_square(d.get()))
+    return false;
+  Integer s, twoA, num;
+  fmpz_sqrt(s.get(), d.get());
+  fmpz_mul_ui(twoA.get(), a, 2);
+  fmpz_sub(num.get(), s.get(), b);
+  RationalRoot(num.get(), twoA.get(), s.IsZero() ? 2 : 1, 0, roots);
+  if (!s.IsZero()) {
+    fmpz_neg(num.get(), b);
+    fmpz_sub(num.get(), num.get(), s.get());
+    RationalRoot(num.get(), twoA.get(), 1, 1, roots);
+  }
+  return true;
 }
 
 // a x^2 + b x + c, irreducible, a > 0: (-b +/- s sqrt(n)) / (2a) with b^2 - 4ac = +/- s^2 n.
@@ -409,6 +438,19 @@ class PolynomialFactors {
 
 Roots FindRoots(const IntegerPolynomial& f) {
   Roots roots;
+  if (f.degree == 2) {
+    // A quadratic needs no factoring: its discriminant tells rational roots from a surd pair.
+    fmpz_poly_t p;
+    fmpz_poly_init(p);
+    for (int i = 0; i <= 2; ++i)
+      fmpz_poly_set_coeff_fmpz(p, i, f.c[static_cast<std::size_t>(i)].get());
+    if (fmpz_sgn(fmpz_poly_lead(p)) < 0)
+      fmpz_poly_neg(p, p);
+    if (!RationalQuadraticRoots(p, roots))
+      QuadraticRoots(p, 0, roots);
+    fmpz_poly_clear(p);
+    return roots;
+  }
   const PolynomialFactors factors(f);
   for (slong i = 0; i < factors.Count(); ++i) {
     const fmpz_poly_struct* p = factors.Factor(i);

@@ -2,6 +2,7 @@
 
 #include <flint/fmpz.h>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace zandrix::exact {
 // Writes one FormExpression step by step; every method returns the index of the step it added.
 class FormBuilder {
  public:
+  FormBuilder() { expression_.steps.reserve(24); }
+
   int Int(const fmpz_t value);
   int Int(slong value);
   int Pi() { return Add(FormStep{FormOp::Pi, {}, -1, -1}); }
@@ -30,7 +33,7 @@ class FormBuilder {
   // [lead *] (sum of the terms) [/ den], the coefficients and den first divided by their
   // greatest common divisor (den > 0). A lead on a single term goes between its coefficient and
   // its factor: 2*sqrt(3)*cbrt(2).
-  int Combination(std::vector<Term> terms, const fmpz_t den, int lead = -1);
+  int Combination(std::initializer_list<Term> terms, const fmpz_t den, int lead = -1);
 
   FormExpression Take() { return std::move(expression_); }
 

@@ -1,13 +1,12 @@
 #include "PowerParts.h"
 
-#include <flint/flint.h>
 #include <flint/ulong_extras.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "Integer.h"
+#include "WordFactors.h"
 
 namespace zandrix::exact {
 namespace {
@@ -75,10 +74,24 @@ unsigned RemoveFactor(fmpz_t rest, unsigned p) {
   return e;
 }
 
-bool ExactRoot(const fmpz_t x, unsigned k, fmpz_t root) {
-  fmpz_root(root, x, static_cast<slong>(k));
+// Whether x > 0 is a k-th power (k = 2 or 3), with its root. Residues reject most numbers
+// before any root is taken: squares by the library's own test, cubes by their residues modulo
+// 7, 9 and 13, which cubes leave at 3, 3 and 5 values of the 7, 9 and 13 there are.
+bool IsPower(const fmpz_t x, unsigned k, fmpz_t root) {
+  if (k == 2) {
+    if (!fmpz_is_square(x))
+      return false;
+    fmpz_sqrt(root, x);
+    return true;
+  }
+  const std::uint64_t r = fmpz_fdiv_ui(x, 7 * 9 * 13);
+  const std::uint64_t r7 = r % 7, r9 = r % 9, r13 = r % 13;
+  if (!(r7 == 0 || r7 == 1 || r7 == 6) || !(r9 == 0 || r9 == 1 || r9 == 8) ||
+      !(r13 == 0 || r13 == 1 || r13 == 5 || r13 == 8 || r13 == 12))
+    return false;
+  fmpz_root(root, x, 3);
   Integer power;
-  fmpz_pow_ui(power.get(), root, k);
+  fmpz_pow_ui(power.get(), root, 3);
   return fmpz_equal(power.get(), x);
 }
 
@@ -87,16 +100,6 @@ std::uint64_t Power(std::uint64_t p, unsigned k) {
   for (unsigned i = 0; i < k; ++i) result *= p;
   return result;
 }
-
-// FLINT's random state, for the rho method; seeded alike every time, so a number always
-// splits the same way.
-struct FlintRandom {
-  FlintRandom() { flint_randinit(state); }
-  ~FlintRandom() { flint_randclear(state); }
-  FlintRandom(const FlintRandom&) = delete;
-  FlintRandom& operator=(const FlintRandom&) = delete;
-  flint_rand_t state;
-};
 
 // rest (a word with no prime factor below 1000) = outer^k x inner, exactly.
 void SplitWord(std::uint64_t rest, unsigned k, fmpz_t outer, fmpz_t inner) {
@@ -108,7 +111,7 @@ void SplitWord(std::uint64_t rest, unsigned k, fmpz_t outer, fmpz_t inner) {
   Integer value;
   fmpz_set_ui(value.get(), rest);
   Integer root;
-  if (ExactRoot(value.get(), k, root.get())) {
+  if (IsPower(value.get(), k, root.get())) {
     fmpz_mul(outer, outer, root.get());
     return;
   }
@@ -116,45 +119,14 @@ void SplitWord(std::uint64_t rest, unsigned k, fmpz_t outer, fmpz_t inner) {
     fmpz_mul_ui(inner, inner, rest);
     return;
   }
-  // Several large prime factors: split by Pollard's rho until each part is prime. Their
-  // smallest is rarely far above 1000, so a split takes a few hundred steps.
-  std::array<std::uint64_t, 64> pending{rest};
-  std::size_t pendingCount = 1;
-  std::array<std::uint64_t, 64> primes{};
-  std::size_t primeCount = 0;
-  FlintRandom random;
-  while (pendingCount > 0) {
-    const std::uint64_t x = pending[--pendingCount];
-    if (n_is_prime(x)) {
-      primes[primeCount++] = x;
-      continue;
-    }
-    if (n_is_square(x)) {
-      const std::uint64_t r = n_sqrt(x);
-      pending[pendingCount++] = r;
-      pending[pendingCount++] = r;
-      continue;
-    }
-    ulong factor = 0;
-    if (n_factor_pollard_brent(&factor, random.state, x, 8, 1 << 20) && factor > 1 && factor < x) {
-      pending[pendingCount++] = factor;
-      pending[pendingCount++] = x / factor;
-      continue;
-    }
-    // Rho did not split it: the library's own factoring, slower but certain.
-    n_factor_t factors;
-    n_factor_init(&factors);
-    n_factor(&factors, x, 0);
-    for (int i = 0; i < factors.num; ++i)
-      for (int j = 0; j < factors.exp[i]; ++j) primes[primeCount++] = factors.p[i];
-  }
-  std::sort(primes.begin(), primes.begin() + static_cast<std::ptrdiff_t>(primeCount));
-  for (std::size_t i = 0; i < primeCount;) {
+  // Several large prime factors, all odd: factored in full.
+  const WordFactors factors = FactorOddWord(rest);
+  for (std::size_t i = 0; i < factors.count;) {
     std::size_t j = i;
-    while (j < primeCount && primes[j] == primes[i]) ++j;
+    while (j < factors.count && factors.primes[j] == factors.primes[i]) ++j;
     const unsigned e = static_cast<unsigned>(j - i);
-    MultiplyPower(outer, primes[i], e / k);
-    MultiplyPower(inner, primes[i], e % k);
+    MultiplyPower(outer, factors.primes[i], e / k);
+    MultiplyPower(inner, factors.primes[i], e % k);
     i = j;
   }
 }
@@ -163,6 +135,7 @@ void SplitWord(std::uint64_t rest, unsigned k, fmpz_t outer, fmpz_t inner) {
 void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
   fmpz_one(outer);
   fmpz_one(inner);
+  const bool wordSized = fmpz_abs_fits_ui(m);
   Integer rest;
   fmpz_set(rest.get(), m);
   for (const PrimeGroup& group : kPrimeGroups) {
@@ -185,13 +158,13 @@ void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
       MultiplyPower(inner, p, e % k);
     }
   }
-  if (fmpz_abs_fits_ui(rest.get())) {
+  if (wordSized) {
     SplitWord(fmpz_get_ui(rest.get()), k, outer, inner);
     return;
   }
   // Beyond a word: a perfect power test of what is left, no further factoring.
   Integer root;
-  if (ExactRoot(rest.get(), k, root.get())) {
+  if (IsPower(rest.get(), k, root.get())) {
     fmpz_mul(outer, outer, root.get());
   } else {
     fmpz_mul(inner, inner, rest.get());
