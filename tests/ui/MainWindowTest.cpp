@@ -33,7 +33,6 @@
 #include "MainWindowControls.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
-#include "Separators.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
 
@@ -79,10 +78,12 @@ class MainWindowTest : public ::testing::Test {
     QFile::remove(SettingsFile());
     UserFeedback::SetObserver(&feedback);
     UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
-    zandrix::SetDecimalSeparator(regionalDecimal);
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = startLanguage;
-    window = std::make_unique<MainWindow>();
+    if (startLanguage != 0) {
+      QFile file(SettingsFile());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray("[Options]\nLanguage=") + QByteArray::number(startLanguage) + "\n");
+    }
+    window = std::make_unique<MainWindow>(MainWindow::SettingsFileOfThisProgram(), regionalDecimal);
     window->show();
     ASSERT_TRUE(Activate());
   }
@@ -97,9 +98,6 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     UserFeedback::SetObserver(nullptr);
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = 0;
-    zandrix::SetDecimalSeparator('.');
     QFile::remove(SettingsFile());
   }
 
@@ -150,9 +148,14 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
   }
 
-  QString InputError() const { return QString::fromStdString(zandrix::SInputError); }
+  // The input error in the window's language now.
+  QString InputError() const {
+    return QString::fromStdString(
+        std::string(zandrix::MessageText(zandrix::Message::InputError, window->Style().language)));
+  }
 
-  // What the settings file and the region leave before the window is first shown.
+  // What the settings file and the region leave before the window is first shown; a language
+  // other than 0 is written to the file the window loads.
   std::uint8_t startLanguage = 0;
   char regionalDecimal = '.';
   RecordingObserver feedback;
@@ -291,7 +294,7 @@ TEST_F(MainWindowTest, SwitchingTheDecimalPointRewritesTheFieldsThatRead) {
   ASSERT_EQ(Controls(*window).PnlStatus3->text(), InputError());
 
   ChooseDecimal(1);
-  EXPECT_EQ(zandrix::DecimalSeparator(), ',');
+  EXPECT_EQ(window->Style().decimalSeparator, ',');
   EXPECT_EQ(Controls(*window).TxtA2->text(), "3,142");
   EXPECT_EQ(Controls(*window).TxtB2->text(), "abc");
   EXPECT_EQ(Controls(*window).TxtC2->text(), "1,235E4");
@@ -304,7 +307,7 @@ TEST_F(MainWindowTest, SwitchingTheDecimalPointRewritesTheFieldsThatRead) {
   EXPECT_EQ(Controls(*window).PnlStatus3->text(), InputError());
 
   ChooseDecimal(0);
-  EXPECT_EQ(zandrix::DecimalSeparator(), '.');
+  EXPECT_EQ(window->Style().decimalSeparator, '.');
   EXPECT_EQ(Controls(*window).TxtA2->text(), "3.142");
   EXPECT_EQ(Controls(*window).TxtB3->text(), "1.5");
   EXPECT_EQ(Controls(*window).TxtB2->text(), "abc");
@@ -519,7 +522,7 @@ TEST_F(MainWindowTest, LanguageRoundTripSetsEveryCaptionAndNotTheDesignedOnes) {
     EXPECT_EQ(Controls(*window).MnuOptLangNL->isChecked(), dutch);
     EXPECT_EQ(Controls(*window).BtnUS->isChecked(), !dutch);
     EXPECT_EQ(Controls(*window).BtnNL->isChecked(), dutch);
-    EXPECT_EQ(zandrix::Language, dutch ? 1 : 0);
+    EXPECT_EQ(window->StoredLanguage(), dutch ? 1 : 0);
   };
   SCOPED_TRACE("after start-up");
   expectLanguage(false);
@@ -551,7 +554,7 @@ TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
   EXPECT_EQ(Controls(*window).GrpDecimal->ItemIndex(), 1);
   EXPECT_TRUE(Controls(*window).GrpDecimal->Button(1)->isChecked());
   EXPECT_EQ(Controls(*window).GrpDecimal->Button(1)->text(), "Komma");
-  EXPECT_EQ(zandrix::DecimalSeparator(), ',');
+  EXPECT_EQ(window->Style().decimalSeparator, ',');
 
   Solve3("1", "-6", "11", "-6");
   EXPECT_TRUE(Output().startsWith(english));
@@ -566,7 +569,7 @@ class MainWindowUnknownLanguageTest : public MainWindowTest {
 };
 
 TEST_F(MainWindowUnknownLanguageTest, KeepsTheDesignedCaptionsAndEnglishTexts) {
-  EXPECT_EQ(zandrix::Language, 2);
+  EXPECT_EQ(window->StoredLanguage(), 2);
   EXPECT_EQ(Controls(*window).BtnClose->text(), "&Close");
   EXPECT_EQ(Controls(*window).MnuOptToolBar->text(), "&ToolBar");
   EXPECT_EQ(Controls(*window).MnuOptLanguage->title(), "&Language...");
@@ -594,7 +597,7 @@ TEST_F(MainWindowDutchStartTest, FirstShowNamesTheSettingsFileAndSetsTitleAndSep
   EXPECT_EQ(Controls(*window).BtnClose->text(), "Sluiten");
   EXPECT_TRUE(Controls(*window).BtnNL->isChecked());
   // The "Dot" item selected at design time replaces the regional comma.
-  EXPECT_EQ(zandrix::DecimalSeparator(), '.');
+  EXPECT_EQ(window->Style().decimalSeparator, '.');
 
   // Later switches change the caption but not the application title.
   Controls(*window).MnuOptLangUS->trigger();
@@ -617,7 +620,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
   const auto closed = [this] { return !window->isVisible(); };
   const auto toolbarHidden = [this] { return Controls(*window).ToolBar->isHidden(); };
   const auto hintsOff = [this] { return !window->ShowHint(); };
-  const auto dutch = [] { return zandrix::Language == 1; };
+  const auto dutch = [this] { return window->StoredLanguage() == 1; };
   const auto exact = [this] { return Controls(*window).MnuOptExact->isChecked(); };
   const auto click = [](QAbstractButton* b) {
     return [b] { QTest::mouseClick(b, Qt::LeftButton); };
