@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -561,6 +562,44 @@ TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
   EXPECT_TRUE(Output().mid(english.size()).contains("\nDrie verschillende reele wortels\n"));
   Solve2("1", "y", "2");
   EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Fout: invoer moet een getal zijn");
+}
+
+// Two windows of one program, each with a language and a decimal point of its own, solve in
+// turn on the one thread: every block and status line keeps its own window's words and
+// separator, and each window reads only its own separator.
+TEST_F(MainWindowTest, TwoWindowsTakingTurnsKeepTheirOwnLanguageAndDecimalPoint) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  MainWindow dutch(zandrix::SettingsLocation{dir.filePath("Zandrix.ini").toStdString(), false});
+  dutch.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dutch));
+  dutch.ApplyLanguage(1);
+  Controls(dutch).GrpDecimal->SetItemIndex(1);
+  const auto solve = [](MainWindow& w, const char* a, const char* b, const char* c) {
+    Controls(w).PageControl->setCurrentWidget(Controls(w).TabSheet3);
+    Controls(w).TxtA2->setText(QString::fromLatin1(a));
+    Controls(w).TxtB2->setText(QString::fromLatin1(b));
+    Controls(w).TxtC2->setText(QString::fromLatin1(c));
+    Controls(w).BtnOK->click();
+  };
+  for (int turn = 0; turn < 2; ++turn) {
+    solve(dutch, "1", "0", "-2,25");
+    solve(*window, "1", "0", "-2.25");
+  }
+  const QString dutchBlock =
+      QStringLiteral("x^2 - 2,25 = 0\nTwee verschillende reele wortels\nx1 = -1,5\nx2 = 1,5\n");
+  const QString englishBlock =
+      QStringLiteral("x^2 - 2.25 = 0\nTwo separate real roots:\nx1 = -1.5\nx2 = 1.5\n");
+  EXPECT_EQ(Controls(dutch).TxtOutput->toPlainText(), dutchBlock + "\n" + dutchBlock);
+  EXPECT_EQ(Output(), englishBlock + "\n" + englishBlock);
+
+  // Each reads under its own separator, and says so in its own words.
+  solve(dutch, "1", "0", "-2.25");
+  solve(*window, "1", "0", "-2,25");
+  EXPECT_EQ(Controls(dutch).PnlStatus2->text(), "Fout: invoer moet een getal zijn");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Incorrect: input must be numeric");
+  EXPECT_EQ(dutch.Style().decimalSeparator, ',');
+  EXPECT_EQ(window->Style().decimalSeparator, '.');
 }
 
 class MainWindowUnknownLanguageTest : public MainWindowTest {

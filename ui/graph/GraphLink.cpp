@@ -170,6 +170,7 @@ void GraphLink::cancelSolve() {
 void GraphLink::Open() {
   if (window_ == nullptr) {
     window_ = new GraphWindow(mainWindow_);
+    window_->Retranslate(style_.language);  // its captions right from its first showing
     window_->SetOuterSize(placement_.size.value_or(DesignedSize()));
     if (placement_.place) {
       window_->SetOuterPosition(*placement_.place);
