@@ -32,10 +32,9 @@ struct RequestResult {
 };
 
 // One whole request of a tab: reads its fields (ReadCoefficients) under the style's separator,
-// and when they read, solves
-// the equation and appends its block. Three fields make a degree-2 request (Solve2), four a
-// degree-3 one (Solve3). Input that does not read leaves the transcript alone; reporting it,
-// and a fault, is the caller's part.
+// and when they read, solves the equation and appends its block. Three fields make a degree-2
+// request (Solve2), four a degree-3 one (Solve3). Input that does not read leaves the transcript
+// alone; reporting it, and a fault, is the caller's part.
 RequestResult Solve2(std::span<CoefficientField* const, 3> fieldsHighestPowerFirst,
                      Transcript& transcript, const PrecisionSource& precision,
                      const TextStyle& style);
