@@ -79,12 +79,17 @@ class MainWindowTest : public ::testing::Test {
     QFile::remove(SettingsFile());
     UserFeedback::SetObserver(&feedback);
     UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
+    zandrix::SettingsLocation settings = MainWindow::SettingsFileOfThisProgram();
     if (startLanguage != 0) {
-      QFile file(SettingsFile());
+      // A file of this test's own: the one beside the program is shared with tests running
+      // alongside, which remove it.
+      ASSERT_TRUE(startDir.isValid());
+      settings = {startDir.filePath(QStringLiteral("Zandrix.ini")).toStdString(), false};
+      QFile file(QString::fromStdString(settings.file));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(QByteArray("[Options]\nLanguage=") + QByteArray::number(startLanguage) + "\n");
     }
-    window = std::make_unique<MainWindow>(MainWindow::SettingsFileOfThisProgram(), regionalDecimal);
+    window = std::make_unique<MainWindow>(settings, regionalDecimal);
     window->show();
     ASSERT_TRUE(Activate());
   }
@@ -156,8 +161,9 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // What the settings file and the region leave before the window is first shown; a language
-  // other than 0 is written to the file the window loads.
+  // other than 0 is written to a file of the test's own, which the window loads.
   std::uint8_t startLanguage = 0;
+  QTemporaryDir startDir;
   char regionalDecimal = '.';
   RecordingObserver feedback;
   std::unique_ptr<MainWindow> window;
