@@ -119,12 +119,12 @@ zandrix::RequestResult Request(const std::vector<std::string>& texts, bool exact
   }
   if (texts.size() == 3) {
     const std::span<zandrix::CoefficientField* const, 3> three(pointers.data(), 3);
-    return exact ? zandrix::SolveExact2(three, transcript, precision)
-                 : zandrix::Solve2(three, transcript, precision);
+    return exact ? zandrix::SolveExact2(three, transcript, precision, zandrix::TextStyle{})
+                 : zandrix::Solve2(three, transcript, precision, zandrix::TextStyle{});
   }
   const std::span<zandrix::CoefficientField* const, 4> four(pointers.data(), 4);
-  return exact ? zandrix::SolveExact3(four, transcript, precision)
-               : zandrix::Solve3(four, transcript, precision);
+  return exact ? zandrix::SolveExact3(four, transcript, precision, zandrix::TextStyle{})
+               : zandrix::Solve3(four, transcript, precision, zandrix::TextStyle{});
 }
 
 double NsPerRequest(const std::vector<std::vector<std::string>>& batch, bool exact, int precision,

@@ -24,7 +24,7 @@ std::vector<std::string> NamesOf(std::span<const InputFile> inputs) {
 BatchOutcome RunOnThisThread(std::span<const InputFile> inputs, const SolveSettings& settings,
                              ResultWriter& writer, Progress& progress) {
   const std::vector<std::string> names = NamesOf(inputs);
-  EquationOutput output(settings.format, *settings.precision, settings.csvDelimiter,
+  EquationOutput output(settings.format, *settings.precision, settings.style, settings.csvDelimiter,
                         settings.exact);
   ChunkSolver solver(output, names);
   InputChunk chunk;
@@ -208,8 +208,8 @@ void Pipeline::Solve() {
   struct ThreadCaches {
     ~ThreadCaches() { ReleaseExactThreadCaches(); }
   } threadCaches;
-  EquationOutput output(settings_.format, *settings_.precision, settings_.csvDelimiter,
-                        settings_.exact);
+  EquationOutput output(settings_.format, *settings_.precision, settings_.style,
+                        settings_.csvDelimiter, settings_.exact);
   ChunkSolver solver(output, names_);
   for (;;) {
     std::size_t index;

@@ -2,7 +2,6 @@
 
 #include "ExactBlockWriter.h"
 #include "NumberLayout.h"
-#include "Separators.h"
 
 namespace zandrix::cli {
 namespace {
@@ -17,12 +16,12 @@ void SetNumber(std::string& text, const RoundedDecimal& number, bool negated, in
 
 }  // namespace
 
-void FillFromExact(const ExactSolution& solution, int precision, EquationRecord& record) {
-  const char separator = DecimalSeparator();
+void FillFromExact(const ExactSolution& solution, int precision, char separator,
+                   EquationRecord& record) {
   record.exact = true;
   record.kind = solution.kind;
   record.degree = DegreeOf(solution.kind);
-  record.equation = ExactEquationText(solution, precision);
+  record.equation = ExactEquationText(solution, precision, separator);
   record.rootCount = 0;
   for (const ExactRoot& exact : solution.roots) {
     RootText& root = record.AddRoot();

@@ -6,9 +6,10 @@
 namespace zandrix::cli {
 
 // Fills `record` from an exact solution, with the texts its transcript block shows at
-// `precision` digits: the equation line, the classification and each root with its
-// multiplicity (a conjugate pair as two roots, the second with the negative imaginary part).
-// The file and line fields are left alone.
-void FillFromExact(const ExactSolution& solution, int precision, EquationRecord& record);
+// `precision` digits and with `decimalSeparator`: the equation line, the classification and
+// each root with its multiplicity (a conjugate pair as two roots, the second with the negative
+// imaginary part). The file and line fields are left alone.
+void FillFromExact(const ExactSolution& solution, int precision, char decimalSeparator,
+                   EquationRecord& record);
 
 }  // namespace zandrix::cli
