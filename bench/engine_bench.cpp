@@ -209,9 +209,9 @@ Figures Measure(const std::vector<Coefficients>& sets, int degree, int rounds) {
                  }));
     best.full = std::min(best.full, NsPerSet(sets, [&](const Coefficients& set) {
                            if (degree == 2)
-                             zandrix::Quadratic(set, transcript, digits);
+                             zandrix::Quadratic(set, transcript, digits, zandrix::TextStyle{});
                            else
-                             zandrix::Cubic(set, transcript, digits);
+                             zandrix::Cubic(set, transcript, digits, zandrix::TextStyle{});
                          }));
   }
   checksum += static_cast<double>(transcript.chars);

@@ -124,22 +124,23 @@ zandrix::RequestResult Request(const std::vector<std::string>& texts, Mode mode,
   }
   if (mode == Mode::Forms) {
     const std::optional<zandrix::ExactProblem> problem = zandrix::ReadExactProblem(
-        std::span(pointers.data(), texts.size()), precision, zandrix::WithForms::Yes);
+        std::span(pointers.data(), texts.size()), precision, '.', zandrix::WithForms::Yes);
     if (!problem)
       return {zandrix::RequestOutcome::InputError, zandrix::Fault::None};
     const zandrix::ExactCancel never{false};
-    zandrix::WriteExactBlock(*problem, *zandrix::SolveExactProblem(*problem, never), transcript);
+    zandrix::WriteExactBlock(*problem, *zandrix::SolveExactProblem(*problem, never), transcript,
+                             zandrix::TextStyle{});
     return {zandrix::RequestOutcome::Solved, zandrix::Fault::None};
   }
   const bool exact = mode == Mode::Exact;
   if (texts.size() == 3) {
     const std::span<zandrix::CoefficientField* const, 3> three(pointers.data(), 3);
-    return exact ? zandrix::SolveExact2(three, transcript, precision)
-                 : zandrix::Solve2(three, transcript, precision);
+    return exact ? zandrix::SolveExact2(three, transcript, precision, zandrix::TextStyle{})
+                 : zandrix::Solve2(three, transcript, precision, zandrix::TextStyle{});
   }
   const std::span<zandrix::CoefficientField* const, 4> four(pointers.data(), 4);
-  return exact ? zandrix::SolveExact3(four, transcript, precision)
-               : zandrix::Solve3(four, transcript, precision);
+  return exact ? zandrix::SolveExact3(four, transcript, precision, zandrix::TextStyle{})
+               : zandrix::Solve3(four, transcript, precision, zandrix::TextStyle{});
 }
 
 double NsPerRequest(const std::vector<std::vector<std::string>>& batch, Mode mode, int precision,

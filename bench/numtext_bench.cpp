@@ -125,7 +125,8 @@ void MeasureEquationLines(const ValueSet& set) {
   }
   const double perLine = NanosecondsPerItem(equations.size(), 5, [&] {
     std::uint64_t sum = 0;
-    for (const zandrix::Coefficients& e : equations) sum += zandrix::EquationText(3, e, 4).size();
+    for (const zandrix::Coefficients& e : equations)
+      sum += zandrix::EquationText(3, e, 4, '.').size();
     g_sink = g_sink + sum;
   });
   std::printf("EquationText cubic, %-24s P=4   %7.1f ns per line (%.2f million lines/s)\n",

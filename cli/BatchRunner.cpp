@@ -24,8 +24,8 @@ std::vector<std::string> NamesOf(std::span<const InputFile> inputs) {
 BatchOutcome RunOnThisThread(std::span<const InputFile> inputs, const SolveSettings& settings,
                              ResultWriter& writer, Progress& progress) {
   const std::vector<std::string> names = NamesOf(inputs);
-  EquationOutput output(settings.format, *settings.precision, settings.csvDelimiter, settings.exact,
-                        settings.forms);
+  EquationOutput output(settings.format, *settings.precision, settings.style, settings.csvDelimiter,
+                        settings.exact, settings.forms);
   ChunkSolver solver(output, names);
   InputChunk chunk;
   ChunkResult result;
@@ -208,8 +208,8 @@ void Pipeline::Solve() {
   struct ThreadCaches {
     ~ThreadCaches() { ReleaseExactThreadCaches(); }
   } threadCaches;
-  EquationOutput output(settings_.format, *settings_.precision, settings_.csvDelimiter,
-                        settings_.exact, settings_.forms);
+  EquationOutput output(settings_.format, *settings_.precision, settings_.style,
+                        settings_.csvDelimiter, settings_.exact, settings_.forms);
   ChunkSolver solver(output, names_);
   for (;;) {
     std::size_t index;

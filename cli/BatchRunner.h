@@ -7,6 +7,7 @@
 #include "Precision.h"
 #include "Progress.h"
 #include "ResultWriter.h"
+#include "TextStyle.h"
 
 namespace zandrix::cli {
 
@@ -22,6 +23,7 @@ struct InputFile {
 struct SolveSettings {
   OutputFormat format = OutputFormat::Text;
   const PrecisionSource* precision = nullptr;
+  TextStyle style;
   char csvDelimiter = ',';
   bool exact = false;
   long long firstLine = 1;  // the number of the first line of every input

@@ -2,8 +2,6 @@
 
 #include "EquationText.h"
 #include "FormatNumber.h"
-#include "MessageTexts.h"
-#include "Separators.h"
 
 namespace zandrix::cli {
 namespace {
@@ -56,12 +54,11 @@ void AppendNegated(std::string& out, std::string_view number) {
 }
 
 void FillFromSolution(const Coefficients& set, const Solution& solution, int precision,
-                      EquationRecord& record) {
-  const char separator = DecimalSeparator();
+                      char separator, EquationRecord& record) {
   record.exact = false;
   record.kind = solution.kind;
   record.degree = DegreeOf(solution.kind);
-  record.equation = EquationText(solution.degree, set, precision);
+  record.equation = EquationText(solution.degree, set, precision, separator);
   record.rootCount = 0;
   for (int i = 0; i < solution.rootCount; ++i) {
     const RootLine& line = solution.roots[static_cast<std::size_t>(i)];

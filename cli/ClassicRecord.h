@@ -7,11 +7,11 @@
 namespace zandrix::cli {
 
 // Fills `record` from what the classic engine found, with the texts its transcript block
-// shows at `precision` digits: the equation line, the classification, each root (a conjugate
-// pair as two roots, the second with the opposite imaginary part) and the fault, if any.
-// The file and line fields are left alone.
+// shows at `precision` digits and with `decimalSeparator`: the equation line, the
+// classification, each root (a conjugate pair as two roots, the second with the opposite
+// imaginary part) and the fault, if any. The file and line fields are left alone.
 void FillFromSolution(const Coefficients& set, const Solution& solution, int precision,
-                      EquationRecord& record);
+                      char decimalSeparator, EquationRecord& record);
 
 // The text of the number with the opposite sign, as the formatter would print it.
 void AppendNegated(std::string& out, std::string_view number);

@@ -2,13 +2,12 @@
 
 #include "BlockWriter.h"
 #include "ClassicRecord.h"
+#include "CoefficientFields.h"
 #include "ExactBlockWriter.h"
 #include "ExactRecord.h"
 #include "ExactRoots.h"
 #include "JsonLines.h"
 #include "MessageTexts.h"
-#include "ReadExactDecimal.h"
-#include "ReadNumber.h"
 #include "Solution.h"
 
 namespace zandrix::cli {
@@ -33,11 +32,12 @@ class StringTranscript final : public Transcript {
 }  // namespace
 
 EquationOutput::EquationOutput(OutputFormat format, const PrecisionSource& precision,
-                               char csvDelimiter, bool exact, bool forms)
+                               const TextStyle& style, char csvDelimiter, bool exact, bool forms)
     : format_(format),
       exact_(exact || forms),
       forms_(forms),
       precision_(precision),
+      style_(style),
       csv_(csvDelimiter, forms) {}
 
 void EquationOutput::AppendPreamble(std::string& out) const {
@@ -71,29 +71,22 @@ void EquationOutput::AppendRecord(ChunkResult& result) {
 
 void EquationOutput::SolveFields(std::span<const std::string_view> fieldsHighestPowerFirst,
                                  const Location& where, ChunkResult& result) {
-  const auto count = fieldsHighestPowerFirst.size();
-  const auto text = [](std::string_view field) {
-    return field.empty() ? std::string_view("0") : field;
-  };
+  const auto count = static_cast<int>(fieldsHighestPowerFirst.size());
   if (exact_) {
     std::array<ExactDecimal, 4> set{};
-    for (std::size_t k = 0; k < count; ++k) {
-      if (!ReadExactDecimal(text(fieldsHighestPowerFirst[k]), set[count - 1 - k])) {
-        Refuse(SInputError, where, result);
-        return;
-      }
+    if (!ReadExactCoefficientTexts(fieldsHighestPowerFirst, style_.decimalSeparator, set)) {
+      Refuse(MessageText(Message::InputError, style_.language), where, result);
+      return;
     }
-    SolveExact(set, static_cast<int>(count), where, result);
+    SolveExact(set, count, where, result);
     return;
   }
   Coefficients set;
-  for (std::size_t k = 0; k < count; ++k) {
-    if (!ReadNumber(text(fieldsHighestPowerFirst[k]), set[static_cast<int>(count - 1 - k)])) {
-      Refuse(SInputError, where, result);
-      return;
-    }
+  if (!ReadCoefficientTexts(fieldsHighestPowerFirst, style_.decimalSeparator, set)) {
+    Refuse(MessageText(Message::InputError, style_.language), where, result);
+    return;
   }
-  Solve(set, static_cast<int>(count), where, result);
+  Solve(set, count, where, result);
 }
 
 void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Location& where,
@@ -101,10 +94,10 @@ void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Locati
   const Solution solution = fieldCount == 3 ? SolveQuadratic(set) : SolveCubic(set);
   if (format_ == OutputFormat::Text) {
     StringTranscript transcript(result.out);
-    WriteSolution(set, solution, transcript, precision_);
+    WriteSolution(set, solution, transcript, precision_, style_);
   } else {
     StartRecord(where);
-    FillFromSolution(set, solution, precision_.Precision(), record_);
+    FillFromSolution(set, solution, precision_.Precision(), style_.decimalSeparator, record_);
     AppendRecord(result);
   }
   if (solution.fault != Fault::None)
@@ -118,11 +111,11 @@ void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set, int fiel
       SolveExactly(fieldCount - 1, set, precision, forms_ ? WithForms::Yes : WithForms::No);
   if (format_ == OutputFormat::Text) {
     StringTranscript transcript(result.out);
-    WriteExactSolution(solution, transcript, precision);
+    WriteExactSolution(solution, transcript, precision, style_);
     return;
   }
   StartRecord(where);
-  FillFromExact(solution, precision, forms_, record_);
+  FillFromExact(solution, precision, style_.decimalSeparator, forms_, record_);
   AppendRecord(result);
 }
 

@@ -12,6 +12,7 @@
 #include "Options.h"
 #include "Precision.h"
 #include "ReadExactDecimal.h"
+#include "TextStyle.h"
 
 namespace zandrix::cli {
 
@@ -23,12 +24,12 @@ struct Location {
 };
 
 // Solves equations and writes each in the chosen format: the transcript block, a JSON line or
-// a CSV row. Every failure is also reported for standard error, as in the transcript. Holds a
-// record that it reuses, so each thread needs its own.
+// a CSV row, its words and numbers in `style`. Every failure is also reported for standard
+// error, as in the transcript. Holds a record that it reuses, so each thread needs its own.
 class EquationOutput {
  public:
-  EquationOutput(OutputFormat format, const PrecisionSource& precision, char csvDelimiter,
-                 bool exact = false, bool forms = false);
+  EquationOutput(OutputFormat format, const PrecisionSource& precision, const TextStyle& style,
+                 char csvDelimiter, bool exact = false, bool forms = false);
 
   // Whether lines are solved by the exact solver (SolveExact) rather than the classic one.
   bool Exact() const { return exact_; }
@@ -37,8 +38,8 @@ class EquationOutput {
   void AppendPreamble(std::string& out) const;
 
   // Reads the fields of one equation, the first into the highest power (three fields make a
-  // quadratic, four a cubic), and solves it in this output's mode. An empty field counts as
-  // "0"; the first field that is no number refuses the equation.
+  // quadratic, four a cubic), and solves it in this output's mode. A field is read as
+  // CoefficientTextOf has it; the first field that is no number refuses the equation.
   void SolveFields(std::span<const std::string_view> fieldsHighestPowerFirst, const Location& where,
                    ChunkResult& result);
 
@@ -61,6 +62,7 @@ class EquationOutput {
   bool exact_;
   bool forms_;  // exact roots with their forms
   const PrecisionSource& precision_;
+  TextStyle style_;
   CsvRows csv_;
   EquationRecord record_;
   std::string prefix_;

@@ -3,7 +3,6 @@
 #include "ExactBlockWriter.h"
 #include "FormText.h"
 #include "NumberLayout.h"
-#include "Separators.h"
 
 namespace zandrix::cli {
 namespace {
@@ -18,14 +17,13 @@ void SetNumber(std::string& text, const RoundedDecimal& number, bool negated, in
 
 }  // namespace
 
-void FillFromExact(const ExactSolution& solution, int precision, bool withForms,
+void FillFromExact(const ExactSolution& solution, int precision, char separator, bool withForms,
                    EquationRecord& record) {
-  const char separator = DecimalSeparator();
   record.exact = true;
   record.forms = withForms;
   record.kind = solution.kind;
   record.degree = DegreeOf(solution.kind);
-  record.equation = ExactEquationText(solution, precision);
+  record.equation = ExactEquationText(solution, precision, separator);
   record.rootCount = 0;
   for (const ExactRoot& exact : solution.roots) {
     RootText& root = record.AddRoot();

@@ -22,6 +22,7 @@
 #include "Options.h"
 #include "ReplacingFile.h"
 #include "Separators.h"
+#include "TextStyle.h"
 #include "Version.h"
 
 namespace {
@@ -110,12 +111,12 @@ int main(int argc, char** argv) {
     return WriteInformation(std::string(kProgram) + " " + kVersion + "\n");
   }
 
-  SetDecimalPoint(options.decimalPoint);
-  Language = static_cast<std::uint8_t>(options.language);
-  SetMessageLanguage(Language);
+  const TextStyle style{
+      LanguageOfByte(static_cast<std::uint8_t>(options.language)).value_or(Language::English),
+      DecimalSeparatorOfItem(options.decimalPoint).value_or('.')};
   const FixedPrecision precision(options.precision);
   const SolveSettings settings{
-      options.format, &precision,        options.decimalPoint == 1 ? ';' : ',',
+      options.format, &precision,        style,        options.decimalPoint == 1 ? ';' : ',',
       options.exact,  options.firstLine, options.forms};
 
   // The exact solver's library, before any input: without it nothing could be solved.
@@ -148,8 +149,8 @@ int main(int argc, char** argv) {
 
   Progress progress(ShowsProgress(inputs, outFd), TotalSize(inputs));
   ResultWriter writer(outFd, progress);
-  EquationOutput output(settings.format, precision, settings.csvDelimiter, settings.exact,
-                        settings.forms);
+  EquationOutput output(settings.format, precision, settings.style, settings.csvDelimiter,
+                        settings.exact, settings.forms);
   if (options.csvHeader) {
     std::string preamble;
     output.AppendPreamble(preamble);

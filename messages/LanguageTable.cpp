@@ -62,10 +62,10 @@ std::span<const CaptionRow> GraphCaptionTable() {
   return kGraphCaptionTable;
 }
 
-const char* GraphCaption(const char* name, std::uint8_t language) {
+const char* GraphCaption(const char* name, zandrix::Language language) {
   for (const CaptionRow& row : kGraphCaptionTable) {
     if (std::strcmp(row.objectName, name) == 0)
-      return language == 1 ? row.dutch : row.english;
+      return language == zandrix::Language::Dutch ? row.dutch : row.english;
   }
   return "";
 }

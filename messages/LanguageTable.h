@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
+
+#include "MessageTexts.h"
 
 // The translated captions of the main window, one row per text. A row names the control by its
 // object name; `item` picks an item of a radio group (-1 for the control's own caption).
@@ -17,6 +18,5 @@ std::span<const CaptionRow> CaptionTable();
 // The graph window's rows: its controls' captions and the words it draws, by name.
 std::span<const CaptionRow> GraphCaptionTable();
 
-// The text of a graph row in a language: Dutch for 1, English for any other value (the
-// designed texts stay English). Empty for a name without a row.
-const char* GraphCaption(const char* name, std::uint8_t language);
+// The text of a graph row in `language`. Empty for a name without a row.
+const char* GraphCaption(const char* name, zandrix::Language language);

@@ -1,65 +1,52 @@
 #include "MessageTexts.h"
 
 #include <array>
+#include <cstddef>
 
 namespace zandrix {
-
-std::uint8_t Language = 0;
-
-std::string SAbout;
-std::string SDate;
-std::string STitle;
-std::string SInputError;
-std::string SIdentity;
-std::string SFalseEquation;
-std::string SOneRoot;
-std::string STwoComplex;
-std::string STwoIdentical;
-std::string SThreeIdentical;
-std::string STwoSeparate;
-std::string SThreeSeparate;
-std::string SOneSeparateTwoIdentical;
-std::string SOneRealTwoComplex;
-
 namespace {
 
 struct MessageRow {
-  std::string* text;
-  const char* english;
-  const char* dutch;
+  std::string_view english;
+  std::string_view dutch;
 };
 
-// One row per text; the Dutch sentences without a colon are the program's own wording.
-const std::array<MessageRow, 14> kMessageTable{{
-    {&SAbout, "About", "Info"},
-    {&SDate, "March 11, 2000", "11 maart 2000"},
-    {&STitle, "Solve 2nd or 3rd degree equation", "Oplossing 2e of 3e graads vergelijking"},
-    {&SInputError, "Incorrect: input must be numeric", "Fout: invoer moet een getal zijn"},
-    {&SIdentity, "Identity : holds for any x", "Identiteit : geldig voor elke x"},
-    {&SFalseEquation, "False equation : no solution", "Valse vergelijking : geen oplossing"},
-    {&SOneRoot, "One single root:", "Een losse wortel"},
-    {&STwoComplex, "Two conjungate complex roots:", "Twee toegevoegd complexe wortels:"},
-    {&STwoIdentical, "Two identical real roots:", "Twee identieke reele wortels:"},
-    {&SThreeIdentical, "Three identical real roots:", "Drie identieke reele wortels:"},
-    {&STwoSeparate, "Two separate real roots:", "Twee verschillende reele wortels"},
-    {&SThreeSeparate, "Three separate real roots:", "Drie verschillende reele wortels"},
-    {&SOneSeparateTwoIdentical,
-     "One separate and two identical real roots:", "Een aparte en twee identieke reele wortels:"},
-    {&SOneRealTwoComplex, "One real and two conjungate complex roots:",
+// One row per text, in the order of Message; the Dutch sentences without a colon are the
+// program's own wording.
+constexpr std::array<MessageRow, 14> kMessageTable{{
+    {"About", "Info"},
+    {"March 11, 2000", "11 maart 2000"},
+    {"Solve 2nd or 3rd degree equation", "Oplossing 2e of 3e graads vergelijking"},
+    {"Incorrect: input must be numeric", "Fout: invoer moet een getal zijn"},
+    {"Identity : holds for any x", "Identiteit : geldig voor elke x"},
+    {"False equation : no solution", "Valse vergelijking : geen oplossing"},
+    {"One single root:", "Een losse wortel"},
+    {"Two conjungate complex roots:", "Twee toegevoegd complexe wortels:"},
+    {"Two identical real roots:", "Twee identieke reele wortels:"},
+    {"Three identical real roots:", "Drie identieke reele wortels:"},
+    {"Two separate real roots:", "Twee verschillende reele wortels"},
+    {"Three separate real roots:", "Drie verschillende reele wortels"},
+    {"One separate and two identical real roots:", "Een aparte en twee identieke reele wortels:"},
+    {"One real and two conjungate complex roots:",
      "Een reele en twee toegevoegd complexe wortels:"},
 }};
 
-// The English texts are in place before any window exists, whatever the order in
-// which the program's static objects are built.
-const bool kEnglishAtStart = SetMessageLanguage(0);
+static_assert(kMessageTable.size() == static_cast<std::size_t>(Message::OneRealTwoComplex) + 1,
+              "one row per message");
 
 }  // namespace
 
-bool SetMessageLanguage(std::uint8_t lang) {
-  if (lang > 1)
-    return false;
-  for (const MessageRow& row : kMessageTable) *row.text = lang == 0 ? row.english : row.dutch;
-  return true;
+std::optional<Language> LanguageOfByte(std::uint8_t stored) {
+  if (stored == 0)
+    return Language::English;
+  if (stored == 1)
+    return Language::Dutch;
+  return std::nullopt;
+}
+
+std::string_view MessageText(Message id, Language language) {
+  const MessageRow& row = kMessageTable[static_cast<std::size_t>(id)];
+  return language == Language::Dutch ? row.dutch : row.english;
 }
 
 }  // namespace zandrix

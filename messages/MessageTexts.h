@@ -1,33 +1,37 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <string_view>
 
 namespace zandrix {
 
-// The interface language: 0 English, 1 Dutch. Any other value may be stored (it comes
-// from the settings file); it then switches no text.
-extern std::uint8_t Language;
+// The languages the program's words come in.
+enum class Language : std::uint8_t { English = 0, Dutch = 1 };
 
-// The program's words, read at the moment they are used so that a language switch
-// affects everything written afterwards and nothing written before.
-extern std::string SAbout;
-extern std::string SDate;
-extern std::string STitle;
-extern std::string SInputError;
-extern std::string SIdentity;
-extern std::string SFalseEquation;
-extern std::string SOneRoot;
-extern std::string STwoComplex;
-extern std::string STwoIdentical;
-extern std::string SThreeIdentical;
-extern std::string STwoSeparate;
-extern std::string SThreeSeparate;
-extern std::string SOneSeparateTwoIdentical;
-extern std::string SOneRealTwoComplex;
+// The language a stored language byte names: 0 English, 1 Dutch. The settings file may hold any
+// other value; it names none, and then no text switches.
+std::optional<Language> LanguageOfByte(std::uint8_t stored);
 
-// Sets the fourteen texts to the column of a known language (0 or 1) and returns true;
-// for any other value changes nothing and returns false. Leaves `Language` alone.
-bool SetMessageLanguage(std::uint8_t lang);
+// The program's words, each with one text per language.
+enum class Message {
+  About,
+  Date,
+  Title,
+  InputError,
+  Identity,
+  FalseEquation,
+  OneRoot,
+  TwoComplex,
+  TwoIdentical,
+  ThreeIdentical,
+  TwoSeparate,
+  ThreeSeparate,
+  OneSeparateTwoIdentical,
+  OneRealTwoComplex,
+};
+
+// The text of `id` in `language`; the tables are constant, so any thread may ask.
+std::string_view MessageText(Message id, Language language);
 
 }  // namespace zandrix

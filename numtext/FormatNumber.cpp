@@ -12,7 +12,6 @@
 #include "DecimalPowers.h"
 #include "NumberLayout.h"
 #include "PowersOfTen.h"
-#include "Separators.h"
 
 namespace zandrix {
 namespace {
@@ -190,9 +189,9 @@ std::size_t FormatNumberTo(char* out, long double value, int digits, char decima
                         decimalSeparator);
 }
 
-std::string FormatNumber(long double value, int digits) {
+std::string FormatNumber(long double value, int digits, char decimalSeparator) {
   char buffer[kMaxNumberText];
-  const std::size_t length = FormatNumberTo(buffer, value, digits, DecimalSeparator());
+  const std::size_t length = FormatNumberTo(buffer, value, digits, decimalSeparator);
   return std::string(buffer, length);
 }
 

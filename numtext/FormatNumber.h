@@ -26,7 +26,7 @@ inline constexpr std::size_t kMaxNumberText = 26;
 // locale.
 std::size_t FormatNumberTo(char* out, long double value, int digits, char decimalSeparator);
 
-// The same as a string, under the process-wide decimal separator.
-std::string FormatNumber(long double value, int digits);
+// The same as a string.
+std::string FormatNumber(long double value, int digits, char decimalSeparator);
 
 }  // namespace zandrix

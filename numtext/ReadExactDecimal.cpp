@@ -5,7 +5,6 @@
 
 #include "NumberScan.h"
 #include "ReadNumber.h"
-#include "Separators.h"
 
 namespace zandrix {
 namespace {
@@ -52,10 +51,6 @@ bool ReadExactDecimal(std::string_view text, char decimalSeparator, ExactDecimal
   }
   value = std::move(result);
   return true;
-}
-
-bool ReadExactDecimal(std::string_view text, ExactDecimal& value) {
-  return ReadExactDecimal(text, DecimalSeparator(), value);
 }
 
 }  // namespace zandrix

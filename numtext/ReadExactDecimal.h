@@ -23,7 +23,4 @@ struct ExactDecimal {
 // Never depends on the process locale.
 bool ReadExactDecimal(std::string_view text, char decimalSeparator, ExactDecimal& value);
 
-// The same under the process-wide decimal separator.
-bool ReadExactDecimal(std::string_view text, ExactDecimal& value);
-
 }  // namespace zandrix

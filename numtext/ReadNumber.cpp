@@ -11,7 +11,6 @@
 #include "ExactDecimal.h"
 #include "NumberScan.h"
 #include "PowersOfTen.h"
-#include "Separators.h"
 
 namespace zandrix {
 namespace {
@@ -241,10 +240,6 @@ bool ReadNumber(std::string_view text, char decimalSeparator, long double& value
   }
   value = pieces.negative ? -magnitude : magnitude;
   return true;
-}
-
-bool ReadNumber(std::string_view text, long double& value) {
-  return ReadNumber(text, DecimalSeparator(), value);
 }
 
 }  // namespace zandrix

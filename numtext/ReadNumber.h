@@ -12,7 +12,4 @@ namespace zandrix {
 // Never depends on the process locale.
 bool ReadNumber(std::string_view text, char decimalSeparator, long double& value);
 
-// The same under the process-wide decimal separator.
-bool ReadNumber(std::string_view text, long double& value);
-
 }  // namespace zandrix

@@ -1,23 +1,13 @@
 #include "Separators.h"
 
 namespace zandrix {
-namespace {
-char g_decimal = '.';
-}  // namespace
 
-char DecimalSeparator() {
-  return g_decimal;
-}
-
-void SetDecimalPoint(int index) {
+std::optional<char> DecimalSeparatorOfItem(int index) {
   if (index == 0)
-    SetDecimalSeparator('.');
+    return '.';
   if (index == 1)
-    SetDecimalSeparator(',');
-}
-
-void SetDecimalSeparator(char decimal) {
-  g_decimal = decimal;
+    return ',';
+  return std::nullopt;
 }
 
 }  // namespace zandrix

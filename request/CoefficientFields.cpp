@@ -1,5 +1,7 @@
 #include "CoefficientFields.h"
 
+#include <cstddef>
+
 #include "ReadExactDecimal.h"
 #include "ReadNumber.h"
 
@@ -7,38 +9,64 @@ namespace zandrix {
 
 namespace {
 
-// Every empty field shows "0" before any is read, so a field after a failing one is filled
-// too. A text of blanks is not empty; it stays and fails to read.
-void FillEmptyFields(std::span<CoefficientField* const> fields) {
-  for (CoefficientField* field : fields) {
-    if (field->Text().empty())
-      field->SetText("0");
+constexpr std::size_t kMaxFields = 4;
+
+// Fills every empty field, then holds the texts of up to four fields for reading.
+class FieldTexts {
+ public:
+  explicit FieldTexts(std::span<CoefficientField* const> fields) {
+    for (CoefficientField* field : fields) {
+      if (field->Text().empty())
+        field->SetText(std::string(CoefficientTextOf({})));
+    }
+    for (std::size_t i = 0; i < fields.size() && i < kMaxFields; ++i) {
+      texts_[i] = fields[i]->Text();
+      views_[i] = texts_[i];
+    }
+    count_ = fields.size() < kMaxFields ? fields.size() : kMaxFields;
   }
-}
+
+  std::span<const std::string_view> Texts() const { return {views_.data(), count_}; }
+
+ private:
+  std::array<std::string, kMaxFields> texts_;
+  std::array<std::string_view, kMaxFields> views_;
+  std::size_t count_ = 0;
+};
 
 }  // namespace
 
-bool ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
-                      Coefficients& set) {
-  FillEmptyFields(fieldsHighestPowerFirst);
-  int power = static_cast<int>(fieldsHighestPowerFirst.size()) - 1;
-  for (CoefficientField* field : fieldsHighestPowerFirst) {
-    if (!ReadNumber(field->Text(), set[power]))
+bool ReadCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
+                          char decimalSeparator, Coefficients& set) {
+  int power = static_cast<int>(textsHighestPowerFirst.size()) - 1;
+  for (const std::string_view text : textsHighestPowerFirst) {
+    if (!ReadNumber(CoefficientTextOf(text), decimalSeparator, set[power]))
       return false;
     --power;
   }
   return true;
 }
 
-bool ReadExactCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
-                           std::array<ExactDecimal, 4>& coefficients) {
-  FillEmptyFields(fieldsHighestPowerFirst);
-  auto power = fieldsHighestPowerFirst.size();
-  for (CoefficientField* field : fieldsHighestPowerFirst) {
-    if (!ReadExactDecimal(field->Text(), coefficients[--power]))
+bool ReadExactCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
+                               char decimalSeparator, std::array<ExactDecimal, 4>& coefficients) {
+  auto power = textsHighestPowerFirst.size();
+  for (const std::string_view text : textsHighestPowerFirst) {
+    if (!ReadExactDecimal(CoefficientTextOf(text), decimalSeparator, coefficients[--power]))
       return false;
   }
   return true;
+}
+
+bool ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
+                      char decimalSeparator, Coefficients& set) {
+  const FieldTexts fields(fieldsHighestPowerFirst);
+  return ReadCoefficientTexts(fields.Texts(), decimalSeparator, set);
+}
+
+bool ReadExactCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
+                           char decimalSeparator, std::array<ExactDecimal, 4>& coefficients) {
+  const FieldTexts fields(fieldsHighestPowerFirst);
+  return ReadExactCoefficientTexts(fields.Texts(), decimalSeparator, coefficients);
 }
 
 }  // namespace zandrix

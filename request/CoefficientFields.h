@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Coefficients.h"
@@ -30,16 +31,32 @@ class TextField final : public CoefficientField {
   std::string text_;
 };
 
-// The reading half of a solve request. Every empty field (no characters at all) is first
-// set to "0", in order; then the fields are read with ReadNumber under the process-wide
-// separator, the first field into the highest index (fields.size() - 1) down to index 0,
-// stopping at the first field that does not read. Returns whether all fields read.
-bool ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
-                      Coefficients& set);
+// The text a field counts as: an empty field (no characters at all) counts as "0". A text of
+// blanks is not empty; it stays and fails to read.
+inline std::string_view CoefficientTextOf(std::string_view field) {
+  return field.empty() ? std::string_view("0") : field;
+}
 
-// The same for the exact mode: the fields are filled and accepted exactly as above, each
-// value being the decimal number its text writes (ReadExactDecimal), index = power.
+// Reads up to four field texts (each as CoefficientTextOf has it) with ReadNumber under
+// `decimalSeparator`, the first into the highest index (texts.size() - 1) down to index 0,
+// stopping at the first text that does not read. Returns whether all texts read.
+bool ReadCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
+                          char decimalSeparator, Coefficients& set);
+
+// The same for the exact mode: each value the decimal number its text writes
+// (ReadExactDecimal), index = power; a text is accepted exactly when ReadCoefficientTexts
+// accepts it.
+bool ReadExactCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
+                               char decimalSeparator, std::array<ExactDecimal, 4>& coefficients);
+
+// The reading half of a solve request. Every empty field is first set to the text it counts
+// as, in order, so a field after a failing one is filled too; then the texts are read as
+// ReadCoefficientTexts reads them.
+bool ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
+                      char decimalSeparator, Coefficients& set);
+
+// The same for the exact mode, as ReadExactCoefficientTexts reads them.
 bool ReadExactCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
-                           std::array<ExactDecimal, 4>& coefficients);
+                           char decimalSeparator, std::array<ExactDecimal, 4>& coefficients);
 
 }  // namespace zandrix

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "FormatNumber.h"
-#include "Separators.h"
 
 namespace zandrix {
 namespace {
@@ -25,8 +24,8 @@ char* Put(char* out, const char* text, std::size_t length) {
 
 }  // namespace
 
-std::size_t EquationTextTo(char* out, int degree, const Coefficients& set, int digits) {
-  const char separator = DecimalSeparator();
+std::size_t EquationTextTo(char* out, int degree, const Coefficients& set, int digits,
+                           char separator) {
   char* p = out;
   // The set holds powers 0..3; a larger degree reads no further.
   const int highest = degree < 3 ? degree : 3;
@@ -57,9 +56,9 @@ std::size_t EquationTextTo(char* out, int degree, const Coefficients& set, int d
   return static_cast<std::size_t>(p - out);
 }
 
-std::string EquationText(int degree, const Coefficients& set, int digits) {
+std::string EquationText(int degree, const Coefficients& set, int digits, char decimalSeparator) {
   char line[kMaxEquationText];
-  return std::string(line, EquationTextTo(line, degree, set, digits));
+  return std::string(line, EquationTextTo(line, degree, set, digits, decimalSeparator));
 }
 
 }  // namespace zandrix

@@ -5,7 +5,6 @@
 #include "BlockWriter.h"
 #include "FormText.h"
 #include "NumberLayout.h"
-#include "Separators.h"
 #include "Solution.h"
 
 namespace zandrix {
@@ -46,8 +45,7 @@ void AppendForms(std::string& line, const ExactRoot& root) {
 
 }  // namespace
 
-std::string ExactEquationText(const ExactSolution& solution, int precision) {
-  const char separator = DecimalSeparator();
+std::string ExactEquationText(const ExactSolution& solution, int precision, char separator) {
   std::string line;
   for (int power = solution.degree; power >= 0; --power) {
     const RoundedDecimal& c = solution.coefficients[static_cast<std::size_t>(power)];
@@ -73,10 +71,11 @@ std::string ExactEquationText(const ExactSolution& solution, int precision) {
   return line;
 }
 
-void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, int precision) {
-  const char separator = DecimalSeparator();
-  transcript.AppendLine(ExactEquationText(solution, precision));
-  transcript.AppendLine(ClassificationText(solution.kind));
+void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, int precision,
+                        const TextStyle& style) {
+  const char separator = style.decimalSeparator;
+  transcript.AppendLine(ExactEquationText(solution, precision, separator));
+  transcript.AppendLine(ClassificationText(solution.kind, style.language));
   std::string line;
   for (std::size_t i = 0; i < solution.roots.size(); ++i) {
     const ExactRoot& root = solution.roots[i];

@@ -6,33 +6,36 @@ namespace zandrix {
 namespace {
 
 RequestResult Run(std::span<CoefficientField* const> fields, Transcript& transcript,
-                  const PrecisionSource& precision) {
-  const std::optional<ExactProblem> problem = ReadExactProblem(fields, precision);
+                  const PrecisionSource& precision, const TextStyle& style) {
+  const std::optional<ExactProblem> problem =
+      ReadExactProblem(fields, precision, style.decimalSeparator);
   if (!problem)
     return {RequestOutcome::InputError, Fault::None};
   WriteExactBlock(*problem, SolveExactly(problem->degree, problem->coefficients, problem->digits),
-                  transcript);
+                  transcript, style);
   return {RequestOutcome::Solved, Fault::None};
 }
 
 }  // namespace
 
 RequestResult SolveExact2(std::span<CoefficientField* const, 3> fieldsHighestPowerFirst,
-                          Transcript& transcript, const PrecisionSource& precision) {
-  return Run(fieldsHighestPowerFirst, transcript, precision);
+                          Transcript& transcript, const PrecisionSource& precision,
+                          const TextStyle& style) {
+  return Run(fieldsHighestPowerFirst, transcript, precision, style);
 }
 
 RequestResult SolveExact3(std::span<CoefficientField* const, 4> fieldsHighestPowerFirst,
-                          Transcript& transcript, const PrecisionSource& precision) {
-  return Run(fieldsHighestPowerFirst, transcript, precision);
+                          Transcript& transcript, const PrecisionSource& precision,
+                          const TextStyle& style) {
+  return Run(fieldsHighestPowerFirst, transcript, precision, style);
 }
 
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
-    WithForms forms) {
+    char decimalSeparator, WithForms forms) {
   ExactProblem problem;
   problem.forms = forms;
-  if (!ReadExactCoefficients(fieldsHighestPowerFirst, problem.coefficients))
+  if (!ReadExactCoefficients(fieldsHighestPowerFirst, decimalSeparator, problem.coefficients))
     return std::nullopt;
   problem.degree = static_cast<int>(fieldsHighestPowerFirst.size()) - 1;
   problem.digits = precision.Precision();
@@ -46,8 +49,8 @@ std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
 }
 
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,
-                     Transcript& transcript) {
-  WriteExactSolution(solution, transcript, problem.digits);
+                     Transcript& transcript, const TextStyle& style) {
+  WriteExactSolution(solution, transcript, problem.digits, style);
 }
 
 }  // namespace zandrix

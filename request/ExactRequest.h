@@ -8,6 +8,7 @@
 #include "ExactRoots.h"
 #include "Precision.h"
 #include "SolveRequest.h"
+#include "TextStyle.h"
 #include "Transcript.h"
 
 namespace zandrix {
@@ -16,9 +17,11 @@ namespace zandrix {
 // Solve3, so a request fails to read in both modes or in neither; then the equation is
 // solved exactly (SolveExactly) and its block appended. The outcome is Solved or InputError.
 RequestResult SolveExact2(std::span<CoefficientField* const, 3> fieldsHighestPowerFirst,
-                          Transcript& transcript, const PrecisionSource& precision);
+                          Transcript& transcript, const PrecisionSource& precision,
+                          const TextStyle& style);
 RequestResult SolveExact3(std::span<CoefficientField* const, 4> fieldsHighestPowerFirst,
-                          Transcript& transcript, const PrecisionSource& precision);
+                          Transcript& transcript, const PrecisionSource& precision,
+                          const TextStyle& style);
 
 // The same request in three steps, for a caller that solves elsewhere than where it reads
 // and writes (a window that keeps answering while a solve runs on another thread).
@@ -29,18 +32,19 @@ struct ExactProblem {
   WithForms forms = WithForms::No;             // each root line also with its exact form
 };
 
-// Fills and reads the fields as SolveExact2/3 do; nothing when they do not read.
+// Fills and reads the fields as SolveExact2/3 do, under `decimalSeparator`; nothing when they
+// do not read.
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
-    WithForms forms = WithForms::No);
+    char decimalSeparator, WithForms forms = WithForms::No);
 
 // SolveExactlyUnlessCancelled on the problem: the slow step, which any thread may run; nothing
 // when `cancel` was set in time.
 std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
                                                const ExactCancel& cancel);
 
-// Appends the block of the problem's solution.
+// Appends the block of the problem's solution, written in `style`.
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,
-                     Transcript& transcript);
+                     Transcript& transcript, const TextStyle& style);
 
 }  // namespace zandrix

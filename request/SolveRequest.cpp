@@ -6,39 +6,44 @@
 namespace zandrix {
 namespace {
 
-using Solver = Fault (*)(const Coefficients&, Transcript&, const PrecisionSource&);
+using Solver = Fault (*)(const Coefficients&, Transcript&, const PrecisionSource&,
+                         const TextStyle&);
 
 RequestResult Run(std::span<CoefficientField* const> fields, Solver solver, Transcript& transcript,
-                  const PrecisionSource& precision) {
+                  const PrecisionSource& precision, const TextStyle& style) {
   Coefficients set;
-  if (!ReadCoefficients(fields, set))
+  if (!ReadCoefficients(fields, style.decimalSeparator, set))
     return {RequestOutcome::InputError, Fault::None};
-  const Fault fault = solver(set, transcript, precision);
+  const Fault fault = solver(set, transcript, precision, style);
   return {fault == Fault::None ? RequestOutcome::Solved : RequestOutcome::Fault, fault};
 }
 
 }  // namespace
 
-Fault Quadratic(const Coefficients& set, Transcript& transcript, const PrecisionSource& precision) {
+Fault Quadratic(const Coefficients& set, Transcript& transcript, const PrecisionSource& precision,
+                const TextStyle& style) {
   const Solution solution = SolveQuadratic(set);
-  WriteSolution(set, solution, transcript, precision);
+  WriteSolution(set, solution, transcript, precision, style);
   return solution.fault;
 }
 
-Fault Cubic(const Coefficients& set, Transcript& transcript, const PrecisionSource& precision) {
+Fault Cubic(const Coefficients& set, Transcript& transcript, const PrecisionSource& precision,
+            const TextStyle& style) {
   const Solution solution = SolveCubic(set);
-  WriteSolution(set, solution, transcript, precision);
+  WriteSolution(set, solution, transcript, precision, style);
   return solution.fault;
 }
 
 RequestResult Solve2(std::span<CoefficientField* const, 3> fieldsHighestPowerFirst,
-                     Transcript& transcript, const PrecisionSource& precision) {
-  return Run(fieldsHighestPowerFirst, Quadratic, transcript, precision);
+                     Transcript& transcript, const PrecisionSource& precision,
+                     const TextStyle& style) {
+  return Run(fieldsHighestPowerFirst, Quadratic, transcript, precision, style);
 }
 
 RequestResult Solve3(std::span<CoefficientField* const, 4> fieldsHighestPowerFirst,
-                     Transcript& transcript, const PrecisionSource& precision) {
-  return Run(fieldsHighestPowerFirst, Cubic, transcript, precision);
+                     Transcript& transcript, const PrecisionSource& precision,
+                     const TextStyle& style) {
+  return Run(fieldsHighestPowerFirst, Cubic, transcript, precision, style);
 }
 
 }  // namespace zandrix

@@ -101,10 +101,14 @@ AboutBox::AboutBox(QWidget* parent)
 }
 
 void AboutBox::FormShow() {
-  setWindowTitle(QString::fromStdString(zandrix::SAbout));
+  const auto text = [this](zandrix::Message id) {
+    const std::string_view words = zandrix::MessageText(id, language_);
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+  };
+  setWindowTitle(text(zandrix::Message::About));
   ProgIcon->setPixmap(zandrix::ApplicationPixmap());
-  ProgIdn->setText(kProgramIdentification + QString::fromStdString(zandrix::SDate));
-  ProgTitle->setText(QString::fromStdString(zandrix::STitle));
+  ProgIdn->setText(kProgramIdentification + text(zandrix::Message::Date));
+  ProgTitle->setText(text(zandrix::Message::Title));
   ProgTarget->setText(kTarget);
   Copyright->setText(QStringLiteral(ZANDRIX_ABOUT_COPYRIGHT));
   Email->setText(EmailAddress());
@@ -117,7 +121,7 @@ void AboutBox::FormShow() {
     linkFont.setUnderline(true);
     link->setFont(linkFont);
   }
-  zandrix::ApplyAccessibleNames(this);
+  zandrix::ApplyAccessibleNames(this, language_);
 }
 
 void AboutBox::EmailClick() {

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "MessageTexts.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -15,6 +17,9 @@ class AboutBox : public QDialog {
 
  public:
   explicit AboutBox(QWidget* parent = nullptr);
+
+  // The language of its texts from the next time it is shown.
+  void SetLanguage(zandrix::Language language) { language_ = language; }
 
   // Opens an address with the user's default program; true on success. QDesktopServices by
   // default; tests replace it so that no desktop is needed.
@@ -42,4 +47,7 @@ class AboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  zandrix::Language language_ = zandrix::Language::English;
 };

@@ -78,7 +78,8 @@ void SetUpAccessibility(const AccessibleParts& parts) {
     MarkAsPictureButton(button);
   // The group's description names the selected item.
   RadioGroup* group = parts.decimalPoint;
-  QObject::connect(group, &RadioGroup::Click, group, [group] { ApplyAccessibleNames(group); });
+  QObject::connect(group, &RadioGroup::Click, group,
+                   [group, language = parts.language] { ApplyAccessibleNames(group, language()); });
   // A request's lines reach the output pane as one change, which is announced as a whole.
   QWidget* announcer = MakeAnnouncer(parts.window);
   QTextDocument* output = parts.output->document();
@@ -87,11 +88,11 @@ void SetUpAccessibility(const AccessibleParts& parts) {
                      if (added > 0)
                        Announce(announcer, InsertedText(output, from, added));
                    });
-  ApplyAccessibleNames(parts.window);
+  ApplyAccessibleNames(parts.window, parts.language());
 }
 
-void ApplyAccessibleNames(QWidget* root) {
-  const bool dutch = Language == 1;
+void ApplyAccessibleNames(QWidget* root, Language language) {
+  const bool dutch = language == Language::Dutch;
   // One walk over the controls instead of a search per row.
   QHash<QString, QWidget*> byName;
   byName.insert(root->objectName(), root);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
+
+#include "MessageTexts.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -22,6 +25,8 @@ struct AccessibleParts {
   QWidget* toolBar;
   RadioGroup* decimalPoint;
   QPlainTextEdit* output;
+  // The window's language at the moment a name is set again.
+  std::function<Language()> language;
 };
 
 // Once, at the end of the main window's construction: our interfaces for its custom controls,
@@ -31,9 +36,9 @@ struct AccessibleParts {
 void SetUpAccessibility(const AccessibleParts& parts);
 
 // Sets the accessible names and descriptions of `root` and the controls under it from the
-// table of accessible names: Dutch when Language is 1, English otherwise. Controls that do not
-// exist (yet) are skipped; a dialog applies its rows again when it builds or shows them.
-void ApplyAccessibleNames(QWidget* root);
+// table of accessible names in `language`. Controls that do not exist (yet) are skipped; a dialog
+// applies its rows again when it builds or shows them.
+void ApplyAccessibleNames(QWidget* root, Language language);
 
 // Tells a screen reader that `status` now shows a message: as text inserted into the line, and
 // through the window's announcer.

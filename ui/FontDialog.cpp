@@ -168,7 +168,7 @@ void TextFontDialog::BuildControls() {
   connect(strikeOutBox_, &QCheckBox::toggled, this, &TextFontDialog::UpdateSample);
   connect(colorBox_, &QComboBox::activated, this, &TextFontDialog::ColorActivated);
   connect(colorBox_, &QComboBox::currentIndexChanged, this, &TextFontDialog::UpdateSample);
-  zandrix::ApplyAccessibleNames(this);
+  zandrix::ApplyAccessibleNames(this, language_);
 }
 
 void TextFontDialog::SetTextFont(const QFont& font) {

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <cstdint>
 
+#include "MessageTexts.h"
+
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
@@ -35,6 +37,9 @@ class TextFontDialog : public QDialog {
   // returns false and keeps whatever Apply stored meanwhile.
   bool Execute();
 
+  // The language its controls are named in when they are made, at the first showing.
+  void SetLanguage(zandrix::Language language) { language_ = language; }
+
   // Loads the held font and colour into the dialog's controls (every showing does this).
   void LoadSelection();
 
@@ -57,6 +62,7 @@ class TextFontDialog : public QDialog {
 
   QFont font_;
   std::int32_t color_;
+  zandrix::Language language_ = zandrix::Language::English;
 
   QFontComboBox* faceBox_ = nullptr;
   QComboBox* styleBox_ = nullptr;

@@ -17,6 +17,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AboutBox.h"
@@ -39,6 +40,7 @@
 #include "SettingsConversions.h"
 #include "SolveRequest.h"
 #include "SpinEdit.h"
+#include "TextStyle.h"
 #include "UserFeedback.h"
 #include "WaitCursor.h"
 
@@ -47,6 +49,11 @@ namespace {
 // Outer window sizes in pixels, frame included.
 constexpr QSize kDesignedSize(308, 380);
 constexpr QSize kMinimumSize(305, 380);
+
+QString TextOf(zandrix::Message id, zandrix::Language language) {
+  const std::string_view words = zandrix::MessageText(id, language);
+  return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
 
 template <typename Body>
 void RunGuarded(Body&& body) {
@@ -70,8 +77,10 @@ zandrix::SettingsLocation MainWindow::SettingsFileOfThisProgram() {
       zandrix::ObserveSettingsPlace(QCoreApplication::applicationFilePath().toStdString()));
 }
 
-MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, QWidget* parent)
+MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, char regionalDecimal,
+                       QWidget* parent)
     : QMainWindow(parent), settingsFile_(std::move(settingsFile)) {
+  style_.decimalSeparator = regionalDecimal;
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("Solve 2nd or 3rd degree equation"));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -80,7 +89,9 @@ MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, QWidget* parent)
 
   ui_.SetUp(this);
   connectHandlers();
+  ui_.precision->SetDecimalSeparator(style_.decimalSeparator);
   graph_ = new zandrix::graph::GraphLink(this, ui_.optionsMenu, ui_.precision, ui_.decimalPoint);
+  graph_->SetTextStyle(style_);
   exactSolve_ = new BackgroundSolve(this);
   ui_.secondDegree.coefficients.front()->setFocus();  // typing can start at once
   setMinimumSize(kMinimumSize);
@@ -92,7 +103,8 @@ MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, QWidget* parent)
                                ui_.precision,
                                ui_.toolBar,
                                ui_.decimalPoint,
-                               ui_.output});
+                               ui_.output,
+                               [this] { return style_.language; }});
   setWindowIcon(zandrix::ApplicationIcon());
   applyFont();
   aboutBox_ = new AboutBox(this);
@@ -163,7 +175,7 @@ zandrix::WindowSettings MainWindow::CurrentSettings() const {
   settings.bold = font.bold();
   settings.italic = font.italic();
 
-  settings.language = zandrix::Language;
+  settings.language = storedLanguage_;
   // isHidden, not isVisible: the toolbar of a window not shown yet counts as shown.
   settings.toolbar = !ui_.toolBar->isHidden();
   settings.hints = showHint_;
@@ -201,7 +213,7 @@ void MainWindow::ApplySettings(const zandrix::WindowSettings& settings) {
   ui_.fontDialog->SetTextColor(settings.fontColor);
   applyFont();
 
-  zandrix::Language = settings.language;
+  storedLanguage_ = settings.language;
   ui_.toolBar->setVisible(settings.toolbar);
   showHint_ = settings.hints;
   ui_.hintsButton->setChecked(showHint_);
@@ -242,10 +254,11 @@ bool MainWindow::SaveSettings() {
 // --- Language -----------------------------------------------------------------------------
 
 void MainWindow::ApplyLanguage(std::uint8_t language) {
-  zandrix::Language = language;
-  if (language > 1)
+  storedLanguage_ = language;
+  const std::optional<zandrix::Language> known = zandrix::LanguageOfByte(language);
+  if (!known)
     return;
-  const bool dutch = language == 1;
+  const bool dutch = *known == zandrix::Language::Dutch;
 
   ui_.englishAction->setChecked(!dutch);
   ui_.dutchAction->setChecked(dutch);
@@ -253,9 +266,12 @@ void MainWindow::ApplyLanguage(std::uint8_t language) {
   // down raises it.
   (dutch ? ui_.dutchButton : ui_.englishButton)->setChecked(true);
 
-  zandrix::SetMessageLanguage(language);
+  style_.language = *known;
+  aboutBox_->SetLanguage(style_.language);
+  ui_.fontDialog->SetLanguage(style_.language);
+  graph_->SetTextStyle(style_);
   ApplyCaptions(this, ui_.degreeTabs, dutch);
-  zandrix::ApplyAccessibleNames(this);
+  zandrix::ApplyAccessibleNames(this, style_.language);
   graph_->Refresh();
 }
 
@@ -263,11 +279,11 @@ void MainWindow::ApplyLanguage(std::uint8_t language) {
 
 void MainWindow::firstShown() {
   LoadSettings();
-  ApplyLanguage(zandrix::Language);
-  const QString title = QString::fromStdString(zandrix::STitle);
+  ApplyLanguage(storedLanguage_);
+  const QString title = TextOf(zandrix::Message::Title, style_.language);
   UserFeedback::SetApplicationTitle(title);
   setWindowTitle(title);
-  zandrix::SetDecimalPoint(ui_.decimalPoint->ItemIndex());
+  followDecimalPointGroup();
 }
 
 void MainWindow::commitData(QSessionManager& manager) {
@@ -395,9 +411,9 @@ void MainWindow::solve(const DegreeTab& tab) {
   const zandrix::RequestResult result =
       tab.degree == 2
           ? zandrix::Solve2(std::span<zandrix::CoefficientField* const, 3>(fields.data(), 3),
-                            transcript, precision)
+                            transcript, precision, style_)
           : zandrix::Solve3(std::span<zandrix::CoefficientField* const, 4>(fields.data(), 4),
-                            transcript, precision);
+                            transcript, precision, style_);
   transcript.Finish();  // the new lines are shown, and announced, before any error box
   if (report(result, tab.status))
     graph_->Solved(std::vector<const QLineEdit*>(tab.coefficients.begin(), tab.coefficients.end()));
@@ -406,7 +422,7 @@ void MainWindow::solve(const DegreeTab& tab) {
 bool MainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   switch (result.outcome) {
     case zandrix::RequestOutcome::InputError:
-      status->setText(QString::fromStdString(zandrix::SInputError));
+      status->setText(TextOf(zandrix::Message::InputError, style_.language));
       zandrix::AnnounceStatus(status);
       UserFeedback::ErrorBeep();
       return false;
@@ -426,7 +442,7 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
   std::vector<zandrix::CoefficientField*> fields;
   for (LineEditField& adapter : adapters) fields.push_back(&adapter);
   const std::optional<zandrix::ExactProblem> problem =
-      zandrix::ReadExactProblem(fields, SpinEditPrecision(ui_.precision));
+      zandrix::ReadExactProblem(fields, SpinEditPrecision(ui_.precision), style_.decimalSeparator);
   if (!problem) {
     report({zandrix::RequestOutcome::InputError, zandrix::Fault::None}, tab.status);
     return;
@@ -434,7 +450,7 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
   // The graph shows the equation as read, whatever the fields hold by the time it is solved.
   zandrix::graph::GraphRequest graphRequest;
   graphRequest.degree = tab.degree;
-  graphRequest.decimalSeparator = zandrix::DecimalSeparator();
+  graphRequest.decimalSeparator = style_.decimalSeparator;
   for (std::size_t i = 0; i < tab.coefficients.size(); ++i)
     graphRequest.fields[i] = tab.coefficients[i]->text().toStdString();
 
@@ -446,7 +462,8 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
         solveWait_.reset();
         RunGuarded([&] {
           OutputTranscript transcript(ui_.output, outputLines_);
-          zandrix::WriteExactBlock(problem, solution, transcript);
+          // The block takes the language and separator in force when it is written.
+          zandrix::WriteExactBlock(problem, solution, transcript, style_);
           transcript.Finish();  // the new lines are shown, and announced, before any error box
           if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
             graph_->SolvedExactly(graphRequest, problem.coefficients, solution, problem.digits);
@@ -479,13 +496,25 @@ void MainWindow::changeDecimalPoint() {
   std::vector<std::optional<long double>> values;
   for (QLineEdit* field : fields) {
     long double value = 0;
-    values.push_back(zandrix::ReadNumber(field->text().toStdString(), value)
-                         ? std::optional<long double>(value)
-                         : std::nullopt);
+    values.push_back(
+        zandrix::ReadNumber(field->text().toStdString(), style_.decimalSeparator, value)
+            ? std::optional<long double>(value)
+            : std::nullopt);
   }
-  zandrix::SetDecimalPoint(ui_.decimalPoint->ItemIndex());
+  followDecimalPointGroup();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (values[i])
-      LineEditField(fields[i]).SetText(zandrix::FormatNumber(*values[i], ui_.precision->Value()));
+      LineEditField(fields[i]).SetText(
+          zandrix::FormatNumber(*values[i], ui_.precision->Value(), style_.decimalSeparator));
   }
+}
+
+void MainWindow::followDecimalPointGroup() {
+  const std::optional<char> separator =
+      zandrix::DecimalSeparatorOfItem(ui_.decimalPoint->ItemIndex());
+  if (!separator)
+    return;
+  style_.decimalSeparator = *separator;
+  ui_.precision->SetDecimalSeparator(*separator);
+  graph_->SetTextStyle(style_);
 }

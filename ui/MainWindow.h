@@ -6,6 +6,7 @@
 
 #include "MainWindowLayout.h"
 #include "SettingsLocation.h"
+#include "TextStyle.h"
 #include "WindowSettings.h"
 
 class QSessionManager;
@@ -28,9 +29,10 @@ class MainWindow : public QMainWindow {
 
  public:
   // `settingsFile`: where the settings are loaded from when the window is first shown, and
-  // saved to at every close request.
+  // saved to at every close request. `regionalDecimal`: the user's own decimal separator, in
+  // force until the "Decimal point" group first chooses one.
   explicit MainWindow(zandrix::SettingsLocation settingsFile = SettingsFileOfThisProgram(),
-                      QWidget* parent = nullptr);
+                      char regionalDecimal = '.', QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The settings file beside the running executable, or in the user's configuration folder.
@@ -52,6 +54,10 @@ class MainWindow : public QMainWindow {
   // Stores `language`; for 0 (English) and 1 (Dutch) also sets the message texts, the
   // translated captions, the language check marks and the flag buttons.
   void ApplyLanguage(std::uint8_t language);
+  // The language byte as the settings file keeps it: any value 0..255.
+  std::uint8_t StoredLanguage() const { return storedLanguage_; }
+  // The language of the texts written and shown now, and the decimal separator in force.
+  const zandrix::TextStyle& Style() const { return style_; }
 
   // Whether the toolbar buttons show their tooltips.
   bool ShowHint() const { return showHint_; }
@@ -77,6 +83,8 @@ class MainWindow : public QMainWindow {
   void solveActiveTab();
   void clearOutput();
   void changeDecimalPoint();
+  // Takes the separator of the "Decimal point" group's selected item; none selected keeps it.
+  void followDecimalPointGroup();
 
   void solve(const DegreeTab& tab);
   // The exact mode's solve runs on a thread of its own; the block is written when it ends.
@@ -92,6 +100,9 @@ class MainWindow : public QMainWindow {
   MainWindowLayout ui_;
   zandrix::SettingsLocation settingsFile_;
   bool showHint_ = true;
+  // The stored language byte may name no language; the texts then stay in the last one.
+  std::uint8_t storedLanguage_ = 0;
+  zandrix::TextStyle style_;
   // Lines in the output pane: an empty document holds no line, while one empty line looks the
   // same.
   int outputLines_ = 0;

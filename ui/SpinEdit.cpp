@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "Separators.h"
 #include "UserFeedback.h"
 
 namespace {
@@ -38,8 +37,8 @@ std::optional<int> ReadInteger(const QString& text) {
   return static_cast<int>(value);
 }
 
-bool IsAllowedCharacter(QChar c) {
-  const QChar decimal = QLatin1Char(zandrix::DecimalSeparator());
+bool IsAllowedCharacter(QChar c, char decimalSeparator) {
+  const QChar decimal = QLatin1Char(decimalSeparator);
   return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == decimal;
 }
 
@@ -85,7 +84,7 @@ QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const {
   // pasted text. Both separators pass so that a text typed before the decimal point was
   // switched stays editable.
   for (const QChar c : input) {
-    if (!IsAllowedCharacter(c) && c != u'.' && c != u',')
+    if (!IsAllowedCharacter(c, decimal_) && c != u'.' && c != u',')
       return QValidator::Invalid;
   }
   return QValidator::Acceptable;
@@ -115,8 +114,9 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
   const bool printable =
       !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
   const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-  if (printable && !shortcut &&
-      !std::all_of(text.begin(), text.end(), [](QChar c) { return IsAllowedCharacter(c); })) {
+  if (printable && !shortcut && !std::all_of(text.begin(), text.end(), [this](QChar c) {
+        return IsAllowedCharacter(c, decimal_);
+      })) {
     UserFeedback::ErrorBeep();
     event->accept();
     return;

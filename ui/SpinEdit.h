@@ -21,6 +21,9 @@ class SpinEdit : public QAbstractSpinBox {
   // Clamps into the range and writes the result in decimal.
   void SetValue(int value);
 
+  // The decimal separator the field lets through, besides digits and signs.
+  void SetDecimalSeparator(char decimal) { decimal_ = decimal; }
+
   int Minimum() const { return kMinimum; }
   int Maximum() const { return kMaximum; }
 
@@ -32,4 +35,7 @@ class SpinEdit : public QAbstractSpinBox {
   StepEnabled stepEnabled() const override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  char decimal_ = '.';
 };

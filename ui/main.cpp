@@ -9,7 +9,6 @@
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "RegionalSeparators.h"
-#include "Separators.h"
 #include "UserFeedback.h"
 #include "Version.h"
 
@@ -21,11 +20,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(ZANDRIX_DESKTOP_APP_ID));
 
   const SeparatorPair regional = RegionalSeparators(QLocale::system());
-  zandrix::SetDecimalSeparator(regional.decimal);
 
   UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
 
-  auto* window = new MainWindow;
+  auto* window = new MainWindow(MainWindow::SettingsFileOfThisProgram(), regional.decimal);
   window->setAttribute(Qt::WA_DeleteOnClose);
 
   window->show();

@@ -75,7 +75,7 @@ double SolveOnThisThreadSeconds(const Line& line) {
   } transcript;
   QElapsedTimer clock;
   clock.start();
-  zandrix::SolveExact3(fields, transcript, zandrix::FixedPrecision(18));
+  zandrix::SolveExact3(fields, transcript, zandrix::FixedPrecision(18), zandrix::TextStyle{});
   return clock.nsecsElapsed() / 1e9;
 }
 

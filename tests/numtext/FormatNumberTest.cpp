@@ -11,7 +11,6 @@
 
 #include "ExtendedBits.h"
 #include "ReadNumber.h"
-#include "Separators.h"
 
 namespace zandrix {
 namespace {
@@ -104,11 +103,10 @@ TEST(FormatNumber, PrecisionOutsideTwoToEighteenIsClamped) {
   EXPECT_EQ(Format(third, std::numeric_limits<int>::min(), '.'), "0.33");
 }
 
-TEST(FormatNumber, StringFormFollowsTheProcessWideSeparator) {
-  SetDecimalPoint(1);
-  EXPECT_EQ(FormatNumber(2.5L, 4), "2,5");
-  SetDecimalPoint(0);
-  EXPECT_EQ(FormatNumber(2.5L, 4), "2.5");
+TEST(FormatNumber, StringFormWritesTheSeparatorItIsGiven) {
+  EXPECT_EQ(FormatNumber(2.5L, 4, ','), "2,5");
+  EXPECT_EQ(FormatNumber(2.5L, 4, '.'), "2.5");
+  EXPECT_EQ(FormatNumber(-1234567.0L, 4, ','), "-1,235E6");
 }
 
 TEST(FormatNumber, ExpansionIsRoundedToEighteenDigitsBeforeCutting) {

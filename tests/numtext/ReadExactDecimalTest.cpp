@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ReadNumber.h"
-#include "Separators.h"
 
 namespace zandrix {
 
@@ -86,15 +85,13 @@ TEST(ReadExactDecimal, RefusedTextsLeaveTheValueUntouched) {
   }
 }
 
-TEST(ReadExactDecimal, UsesTheProcessWideSeparator) {
+TEST(ReadExactDecimal, TakesOnlyTheSeparatorItIsGiven) {
   ExactDecimal value;
-  SetDecimalPoint(1);
-  EXPECT_TRUE(ReadExactDecimal("2,5", value));
+  EXPECT_TRUE(ReadExactDecimal("2,5", ',', value));
   EXPECT_EQ(value, Decimal(false, "25", 1));
-  EXPECT_FALSE(ReadExactDecimal("2.5", value));
-  SetDecimalPoint(0);
-  EXPECT_TRUE(ReadExactDecimal("2.5", value));
-  EXPECT_FALSE(ReadExactDecimal("2,5", value));
+  EXPECT_FALSE(ReadExactDecimal("2.5", ',', value));
+  EXPECT_TRUE(ReadExactDecimal("2.5", '.', value));
+  EXPECT_FALSE(ReadExactDecimal("2,5", '.', value));
 }
 
 // A line must fail in both modes or in neither: the two readers agree on every text, above

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "Separators.h"
@@ -219,15 +220,18 @@ TEST(ReadNumber, ExactSubnormalTextsReadBackExactly) {
   }
 }
 
-TEST(ReadNumber, WithoutSeparatorArgumentFollowsTheProcessWideSeparator) {
+// The "Decimal point" group's items: each names the one separator the reader then takes; any
+// other index names none.
+TEST(ReadNumber, TakesOnlyTheSeparatorOfTheChosenItem) {
   long double value = 0;
-  SetDecimalPoint(1);
-  EXPECT_TRUE(ReadNumber("2,5", value));
+  ASSERT_EQ(DecimalSeparatorOfItem(1), std::optional<char>(','));
+  EXPECT_TRUE(ReadNumber("2,5", *DecimalSeparatorOfItem(1), value));
   EXPECT_EQ(value, 2.5L);
-  EXPECT_FALSE(ReadNumber("2.5", value));
-  SetDecimalPoint(0);
-  EXPECT_TRUE(ReadNumber("2.5", value));
-  EXPECT_FALSE(ReadNumber("2,5", value));
+  EXPECT_FALSE(ReadNumber("2.5", *DecimalSeparatorOfItem(1), value));
+  ASSERT_EQ(DecimalSeparatorOfItem(0), std::optional<char>('.'));
+  EXPECT_TRUE(ReadNumber("2.5", *DecimalSeparatorOfItem(0), value));
+  EXPECT_FALSE(ReadNumber("2,5", *DecimalSeparatorOfItem(0), value));
+  for (const int none : {-1, 2, 255}) EXPECT_EQ(DecimalSeparatorOfItem(none), std::nullopt) << none;
 }
 
 }  // namespace

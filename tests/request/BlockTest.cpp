@@ -9,8 +9,8 @@
 #include "MessageTexts.h"
 #include "Precision.h"
 #include "RecordingTranscript.h"
-#include "Separators.h"
 #include "SolveRequest.h"
+#include "TextStyle.h"
 
 namespace zandrix {
 namespace {
@@ -18,22 +18,17 @@ namespace {
 using testing::RecordingTranscript;
 using Lines = std::vector<std::string>;
 
-// Solves one set at the default 4 digits with "." and keeps the block it writes.
+// Solves one set at the default 4 digits, in English with "." unless a test changes the style,
+// and keeps the block it writes.
 class SolverBlock : public ::testing::Test {
  protected:
-  void SetUp() override { SetDecimalPoint(0); }
-  void TearDown() override {
-    SetMessageLanguage(0);
-    SetDecimalPoint(0);
-  }
-
   Lines Quadratic2(long double a, long double b, long double c, Fault expected = Fault::None) {
     Coefficients set;
     set[2] = a;
     set[1] = b;
     set[0] = c;
     RecordingTranscript transcript;
-    EXPECT_EQ(Quadratic(set, transcript, precision_), expected);
+    EXPECT_EQ(Quadratic(set, transcript, precision_, style_), expected);
     return transcript.lines;
   }
 
@@ -45,11 +40,12 @@ class SolverBlock : public ::testing::Test {
     set[1] = c;
     set[0] = d;
     RecordingTranscript transcript;
-    EXPECT_EQ(Cubic(set, transcript, precision_), expected);
+    EXPECT_EQ(Cubic(set, transcript, precision_, style_), expected);
     return transcript.lines;
   }
 
   FixedPrecision precision_{4};
+  TextStyle style_;
 };
 
 struct QuadraticRow {
@@ -256,8 +252,8 @@ TEST_F(SolverBlock, NextBlockFollowsAFaultedOneDirectly) {
   fine[1] = -3;
   fine[0] = 2;
   RecordingTranscript transcript;
-  EXPECT_EQ(Quadratic(faulty, transcript, precision_), Fault::Overflow);
-  EXPECT_EQ(Quadratic(fine, transcript, precision_), Fault::None);
+  EXPECT_EQ(Quadratic(faulty, transcript, precision_, style_), Fault::Overflow);
+  EXPECT_EQ(Quadratic(fine, transcript, precision_, style_), Fault::None);
   const Lines expected{"x^2 + 1E4000 x = 0",
                        "x^2 - 3 x + 2 = 0",
                        "Two separate real roots:",
@@ -267,19 +263,43 @@ TEST_F(SolverBlock, NextBlockFollowsAFaultedOneDirectly) {
   EXPECT_EQ(transcript.lines, expected);
 }
 
-TEST_F(SolverBlock, TextsFollowTheLanguageAndSeparatorInForce) {
-  SetMessageLanguage(1);
+TEST_F(SolverBlock, TextsFollowTheLanguageAndSeparatorOfTheStyle) {
+  style_.language = Language::Dutch;
   EXPECT_EQ(Quadratic2(1, -3, 2), (Lines{"x^2 - 3 x + 2 = 0", "Twee verschillende reele wortels",
                                          "x1 = 2", "x2 = 1", ""}));
   EXPECT_EQ(Quadratic2(0, 0, 0), (Lines{"0 = 0", "Identiteit : geldig voor elke x", ""}));
   EXPECT_EQ(Cubic3(1, -6, 11, -6)[1], "Drie verschillende reele wortels");
   EXPECT_EQ(Cubic3(1, 0, 0, 8)[1], "Een reele en twee toegevoegd complexe wortels:");
-  SetDecimalPoint(1);
+  style_.decimalSeparator = ',';
   EXPECT_EQ(Cubic3(1, 0, 0, -1),
             (Lines{"x^3 - 1 = 0", "Een reele en twee toegevoegd complexe wortels:", "x1 = 1",
                    "x2,3 = -0,5 +/- i * 0,866", ""}));
-  SetMessageLanguage(0);
+  style_.language = Language::English;
   EXPECT_EQ(Quadratic2(0, 0, 5)[1], "False equation : no solution");
+}
+
+// Two callers on one thread, each with a style of its own, take turns: every block keeps the
+// language and separator of the caller that wrote it, whatever the other wrote in between.
+TEST_F(SolverBlock, CallersTakingTurnsEachWriteInTheirOwnStyle) {
+  const TextStyle dutchComma{Language::Dutch, ','};
+  const TextStyle englishDot{Language::English, '.'};
+  Coefficients set;
+  set[3] = 1;
+  set[0] = -1;  // x^3 - 1 = 0
+  RecordingTranscript dutch, english;
+  for (int turn = 0; turn < 2; ++turn) {
+    EXPECT_EQ(Cubic(set, dutch, precision_, dutchComma), Fault::None);
+    EXPECT_EQ(Cubic(set, english, precision_, englishDot), Fault::None);
+  }
+  const Lines dutchBlock{"x^3 - 1 = 0", "Een reele en twee toegevoegd complexe wortels:", "x1 = 1",
+                         "x2,3 = -0,5 +/- i * 0,866", ""};
+  const Lines englishBlock{"x^3 - 1 = 0", "One real and two conjungate complex roots:", "x1 = 1",
+                           "x2,3 = -0.5 +/- i * 0.866", ""};
+  Lines twoDutch = dutchBlock, twoEnglish = englishBlock;
+  twoDutch.insert(twoDutch.end(), dutchBlock.begin(), dutchBlock.end());
+  twoEnglish.insert(twoEnglish.end(), englishBlock.begin(), englishBlock.end());
+  EXPECT_EQ(dutch.lines, twoDutch);
+  EXPECT_EQ(english.lines, twoEnglish);
 }
 
 TEST_F(SolverBlock, NumbersUseThePrecisionOfTheRequest) {

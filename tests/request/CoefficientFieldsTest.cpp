@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CoefficientFields.h"
-#include "Separators.h"
 
 namespace zandrix {
 namespace {
@@ -74,7 +75,7 @@ TEST(ReadCoefficients, FillsEmptyFieldsThenReadsUntilTheFirstFailure) {
     Coefficients set;
     for (int i = 0; i < 4; ++i) set[i] = kUnread;
 
-    EXPECT_EQ(ReadCoefficients(pointers, set), row.reads);
+    EXPECT_EQ(ReadCoefficients(pointers, '.', set), row.reads);
     for (std::size_t i = 0; i < fields.size(); ++i) {
       EXPECT_EQ(fields[i].Text(), row.textsAfter[i]) << i;
       // Only an empty field is given a new text.
@@ -84,24 +85,53 @@ TEST(ReadCoefficients, FillsEmptyFieldsThenReadsUntilTheFirstFailure) {
   }
 }
 
-TEST(ReadCoefficients, ReadsUnderTheSeparatorInForce) {
+TEST(ReadCoefficients, ReadsUnderTheSeparatorItIsGiven) {
   FakeField a("1,5"), b("-0,25"), c(",");
   CoefficientField* fields[] = {&a, &b, &c};
   Coefficients set;
-  SetDecimalPoint(1);
-  EXPECT_TRUE(ReadCoefficients(fields, set));
-  SetDecimalPoint(0);
+  EXPECT_TRUE(ReadCoefficients(fields, ',', set));
   EXPECT_EQ(set[2], 1.5L);
   EXPECT_EQ(set[1], -0.25L);
   EXPECT_EQ(set[0], 0.0L);
-  EXPECT_FALSE(ReadCoefficients(fields, set));
+  EXPECT_FALSE(ReadCoefficients(fields, '.', set));
+}
+
+// The companion reads its line's fields as texts, without fields to fill: an empty text still
+// counts as "0", blanks still fail, and both modes accept the same texts.
+TEST(ReadCoefficientTexts, EmptyCountsAsZeroInBothModes) {
+  const struct {
+    std::vector<std::string_view> texts;
+    bool reads;
+  } rows[] = {
+      {{"", "", ""}, true},   {{"2", "", "-1,5"}, true},   {{"1", " ", "1"}, false},
+      {{"", "x", ""}, false}, {{"1", "2", "3", ""}, true},
+  };
+  for (const auto& row : rows) {
+    Coefficients set;
+    std::array<ExactDecimal, 4> exact{};
+    EXPECT_EQ(ReadCoefficientTexts(row.texts, ',', set), row.reads);
+    EXPECT_EQ(ReadExactCoefficientTexts(row.texts, ',', exact), row.reads);
+    if (!row.reads)
+      continue;
+    for (std::size_t k = 0; k < row.texts.size(); ++k) {
+      const int power = static_cast<int>(row.texts.size() - 1 - k);
+      if (row.texts[k].empty()) {
+        EXPECT_EQ(set[power], 0.0L) << k;
+        EXPECT_TRUE(exact[static_cast<std::size_t>(power)].IsZero()) << k;
+      }
+    }
+  }
+  Coefficients set;
+  ASSERT_TRUE(ReadCoefficientTexts(std::vector<std::string_view>{"2", "", "-1,5"}, ',', set));
+  EXPECT_EQ(set[2], 2.0L);
+  EXPECT_EQ(set[0], -1.5L);
 }
 
 TEST(ReadCoefficients, KeepsTheSignOfATypedMinusZero) {
   FakeField a("1"), b("-0"), c("-4");
   CoefficientField* fields[] = {&a, &b, &c};
   Coefficients set;
-  ASSERT_TRUE(ReadCoefficients(fields, set));
+  ASSERT_TRUE(ReadCoefficients(fields, '.', set));
   EXPECT_TRUE(std::signbit(set[1]));
   EXPECT_EQ(set[1], 0.0L);
 }

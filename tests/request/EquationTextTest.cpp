@@ -56,29 +56,25 @@ TEST(EquationText, WorkedExamplesAtFourDigits) {
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.expected);
-    SetDecimalPoint(c.separatorIndex);
-    EXPECT_EQ(EquationText(c.degree, c.set, 4), c.expected);
+    EXPECT_EQ(EquationText(c.degree, c.set, 4, *DecimalSeparatorOfItem(c.separatorIndex)),
+              c.expected);
   }
-  SetDecimalPoint(0);
 }
 
 TEST(EquationText, DegreeTwoIgnoresTheCubeCoefficient) {
-  SetDecimalPoint(0);
-  EXPECT_EQ(EquationText(2, Cubic(7, 1, -3, 2), 4), "x^2 - 3 x + 2 = 0");
+  EXPECT_EQ(EquationText(2, Cubic(7, 1, -3, 2), 4, '.'), "x^2 - 3 x + 2 = 0");
 }
 
 TEST(EquationText, NumbersFollowThePrecision) {
-  SetDecimalPoint(0);
-  EXPECT_EQ(EquationText(2, Quadratic(1.0L / 3, 0, -2.0L / 3), 2), "0.33 x^2 - 0.67 = 0");
-  EXPECT_EQ(EquationText(2, Quadratic(1.0L / 3, 0, 0), 40), "0.333333333333333333 x^2 = 0");
+  EXPECT_EQ(EquationText(2, Quadratic(1.0L / 3, 0, -2.0L / 3), 2, '.'), "0.33 x^2 - 0.67 = 0");
+  EXPECT_EQ(EquationText(2, Quadratic(1.0L / 3, 0, 0), 40, '.'), "0.333333333333333333 x^2 = 0");
 }
 
 TEST(EquationText, OnlyACoefficientOfExactlyOneAtAPositivePowerIsLeftOut) {
-  SetDecimalPoint(0);
-  EXPECT_EQ(EquationText(3, Cubic(1, 0, 1, 1), 4), "x^3 + x + 1 = 0");
-  EXPECT_EQ(EquationText(2, Quadratic(-1, 0, 0), 4), "-1 x^2 = 0");
+  EXPECT_EQ(EquationText(3, Cubic(1, 0, 1, 1), 4, '.'), "x^3 + x + 1 = 0");
+  EXPECT_EQ(EquationText(2, Quadratic(-1, 0, 0), 4, '.'), "-1 x^2 = 0");
   // Printed as 1, but not exactly 1.
-  EXPECT_EQ(EquationText(2, Quadratic(1.00001L, 0, 0), 4), "1 x^2 = 0");
+  EXPECT_EQ(EquationText(2, Quadratic(1.00001L, 0, 0), 4, '.'), "1 x^2 = 0");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "MessageTexts.h"
 #include "Precision.h"
 #include "RecordingTranscript.h"
-#include "Separators.h"
 #include "SolveRequest.h"
+#include "TextStyle.h"
 
 namespace zandrix {
 namespace {
@@ -28,7 +28,8 @@ struct Blocks {
 };
 
 // Runs one request of a tab (3 texts: degree 2, 4: degree 3) in the mode asked for.
-Blocks SolveLine(const std::vector<std::string>& texts, bool exact, int digits = 4) {
+Blocks SolveLine(const std::vector<std::string>& texts, bool exact, int digits = 4,
+                 const TextStyle& style = {}) {
   std::array<TextField, 4> fields;
   std::array<CoefficientField*, 4> pointers{};
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -40,23 +41,17 @@ Blocks SolveLine(const std::vector<std::string>& texts, bool exact, int digits =
   RequestResult result{};
   if (texts.size() == 3) {
     const std::span<CoefficientField* const, 3> three(pointers.data(), 3);
-    result =
-        exact ? SolveExact2(three, transcript, precision) : Solve2(three, transcript, precision);
+    result = exact ? SolveExact2(three, transcript, precision, style)
+                   : Solve2(three, transcript, precision, style);
   } else {
     const std::span<CoefficientField* const, 4> four(pointers.data(), 4);
-    result = exact ? SolveExact3(four, transcript, precision) : Solve3(four, transcript, precision);
+    result = exact ? SolveExact3(four, transcript, precision, style)
+                   : Solve3(four, transcript, precision, style);
   }
   return {result, transcript.lines};
 }
 
-class BothModes : public ::testing::Test {
- protected:
-  void SetUp() override { SetDecimalPoint(0); }
-  void TearDown() override {
-    SetMessageLanguage(0);
-    SetDecimalPoint(0);
-  }
-};
+class BothModes : public ::testing::Test {};
 
 struct Row {
   std::vector<std::string> texts;
@@ -64,13 +59,13 @@ struct Row {
   Lines exact;
 };
 
-void CheckRows(const std::vector<Row>& rows, int digits = 4) {
+void CheckRows(const std::vector<Row>& rows, int digits = 4, const TextStyle& style = {}) {
   for (const Row& row : rows) {
     std::string name;
     for (const std::string& t : row.texts) name += t + " ";
     SCOPED_TRACE(name);
-    EXPECT_EQ(SolveLine(row.texts, false, digits).lines, row.classic);
-    const Blocks exact = SolveLine(row.texts, true, digits);
+    EXPECT_EQ(SolveLine(row.texts, false, digits, style).lines, row.classic);
+    const Blocks exact = SolveLine(row.texts, true, digits, style);
     EXPECT_EQ(exact.result.outcome, RequestOutcome::Solved);
     EXPECT_EQ(exact.lines, row.exact);
   }
@@ -198,19 +193,23 @@ TEST_F(BothModes, UnreadableInputFailsInBothModes) {
 }
 
 TEST_F(BothModes, CommaAndDutch) {
-  SetDecimalPoint(1);
-  SetMessageLanguage(1);
-  CheckRows({
-      {{"1", "-4", "5", "-2"},
-       {"x^3 - 4 x^2 + 5 x - 2 = 0", SOneRealTwoComplex, "x1 = 2", "x2,3 = 1 +/- i * 4,599E-10",
-        ""},
-       {"x^3 - 4 x^2 + 5 x - 2 = 0", SOneSeparateTwoIdentical, "x1 = 2", "x2 = x3 = 1", ""}},
-      // (x - 1.2345)^2 + 1: the real part on a tie.
-      {{"1", "-2,469", "2,52399025"},
-       {"x^2 - 2,469 x + 2,524 = 0", STwoComplex, "x1,2 = 1,235 +/- i * 1", ""},
-       {"x^2 - 2,469 x + 2,524 = 0", STwoComplex, "x1,2 = 1,235 +/- i * 1", ""}},
-  });
-  EXPECT_EQ(SolveLine({"1", "-2.5", "1"}, true).result.outcome, RequestOutcome::InputError);
+  const TextStyle dutchComma{Language::Dutch, ','};
+  const auto dutch = [](Message id) { return std::string(MessageText(id, Language::Dutch)); };
+  CheckRows(
+      {
+          {{"1", "-4", "5", "-2"},
+           {"x^3 - 4 x^2 + 5 x - 2 = 0", dutch(Message::OneRealTwoComplex), "x1 = 2",
+            "x2,3 = 1 +/- i * 4,599E-10", ""},
+           {"x^3 - 4 x^2 + 5 x - 2 = 0", dutch(Message::OneSeparateTwoIdentical), "x1 = 2",
+            "x2 = x3 = 1", ""}},
+          // (x - 1.2345)^2 + 1: the real part on a tie.
+          {{"1", "-2,469", "2,52399025"},
+           {"x^2 - 2,469 x + 2,524 = 0", dutch(Message::TwoComplex), "x1,2 = 1,235 +/- i * 1", ""},
+           {"x^2 - 2,469 x + 2,524 = 0", dutch(Message::TwoComplex), "x1,2 = 1,235 +/- i * 1", ""}},
+      },
+      4, dutchComma);
+  EXPECT_EQ(SolveLine({"1", "-2.5", "1"}, true, 4, dutchComma).result.outcome,
+            RequestOutcome::InputError);
 }
 
 TEST_F(BothModes, TiesAtSeveralPrecisions) {

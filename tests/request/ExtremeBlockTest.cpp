@@ -9,6 +9,7 @@
 #include "ExtremeValues.h"
 #include "RecordingTranscript.h"
 #include "SolveRequest.h"
+#include "TextStyle.h"
 
 namespace zandrix {
 namespace {
@@ -27,8 +28,8 @@ TEST(ExtremeCoefficients, EveryBlockIsCompleteOrEndsAtItsFault) {
                  << static_cast<double>(set[1]) << ", " << static_cast<double>(set[0]));
     for (int degree : {2, 3}) {
       RecordingTranscript transcript;
-      const Fault fault =
-          degree == 2 ? Quadratic(set, transcript, precision) : Cubic(set, transcript, precision);
+      const Fault fault = degree == 2 ? Quadratic(set, transcript, precision, TextStyle{})
+                                      : Cubic(set, transcript, precision, TextStyle{});
       const auto& lines = transcript.lines;
       ASSERT_FALSE(lines.empty());
       EXPECT_TRUE(lines.front().ends_with("= 0")) << lines.front();

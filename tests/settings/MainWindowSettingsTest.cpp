@@ -24,7 +24,6 @@
 #include "MainWindowControls.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
-#include "Separators.h"
 #include "SettingsLocation.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
@@ -41,7 +40,6 @@ class MainWindowSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    zandrix::Language = 0;
     file_ = PathOf("Zandrix.ini");
     window_ = NewWindow();
   }
@@ -49,8 +47,6 @@ class MainWindowSettingsTest : public ::testing::Test {
   void TearDown() override {
     UserFeedback::SetObserver(nullptr);
     window_.reset();
-    zandrix::Language = 0;
-    zandrix::SetDecimalPoint(0);
   }
 
   std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
@@ -107,7 +103,7 @@ TEST_F(MainWindowSettingsTest, FirstRunKeepsTheDesignAndTheFirstSaveWritesAllKey
   EXPECT_EQ(window_->frameGeometry().size(), QSize(308, 380));
   EXPECT_EQ(Controls(*window_).FontDialog->TextFont().family(), "Arial");
   EXPECT_EQ(Controls(*window_).FontDialog->TextFont().pixelSize(), 13);
-  EXPECT_EQ(zandrix::Language, 0);
+  EXPECT_EQ(window_->StoredLanguage(), 0);
   EXPECT_EQ(Controls(*window_).TxtPrecision->Value(), 4);
   EXPECT_EQ(Controls(*window_).GrpDecimal->ItemIndex(), 0);
   EXPECT_TRUE(Controls(*window_).BtnHints->isChecked());
@@ -161,7 +157,7 @@ TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
   font.setStrikeOut(true);
   Controls(*window_).FontDialog->SetTextFont(font);
   Controls(*window_).FontDialog->SetTextColor(0x00FF80);
-  zandrix::Language = 1;
+  window_->ApplyLanguage(1);
   Controls(*window_).ToolBar->hide();
   Controls(*window_).BtnHints->click();
   Controls(*window_).TxtPrecision->SetValue(7);
@@ -169,7 +165,6 @@ TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
   ASSERT_TRUE(window_->SaveSettings());
 
   window_ = NewWindow();
-  zandrix::Language = 0;
   window_->LoadSettings();
   EXPECT_EQ(window_->frameGeometry(), QRect(-40, 70, 500, 600));
   const QFont loaded = Controls(*window_).FontDialog->TextFont();
@@ -181,7 +176,7 @@ TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
   EXPECT_FALSE(loaded.strikeOut());
   EXPECT_EQ(Controls(*window_).FontDialog->TextColor(), 0x00FF80);
   EXPECT_EQ(Controls(*window_).TxtOutput->font(), loaded);  // ApplyFont ran
-  EXPECT_EQ(zandrix::Language, 1);
+  EXPECT_EQ(window_->StoredLanguage(), 1);
   EXPECT_TRUE(Controls(*window_).ToolBar->isHidden());
   EXPECT_FALSE(window_->ShowHint());
   EXPECT_FALSE(Controls(*window_).BtnHints->isChecked());
@@ -272,14 +267,14 @@ TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits
   const std::string longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";  // 40 characters
   const LoadCase cases[] = {
       {"Language 257 is Dutch", "[Options]\nLanguage=257", none,
-       [](MainWindow&) { EXPECT_EQ(zandrix::Language, 1); }},
+       [](MainWindow& w) { EXPECT_EQ(w.StoredLanguage(), 1); }},
       {"Language 256 is English", "[Options]\nLanguage=256",
-       [](MainWindow&) { zandrix::Language = 1; },
-       [](MainWindow&) { EXPECT_EQ(zandrix::Language, 0); }},
+       [](MainWindow& w) { w.ApplyLanguage(1); },
+       [](MainWindow& w) { EXPECT_EQ(w.StoredLanguage(), 0); }},
       {"Language 2 is kept", "[Options]\nLanguage=2", none,
-       [](MainWindow&) { EXPECT_EQ(zandrix::Language, 2); }},
+       [](MainWindow& w) { EXPECT_EQ(w.StoredLanguage(), 2); }},
       {"Language -1 keeps the low byte", "[Options]\nLanguage=-1", none,
-       [](MainWindow&) { EXPECT_EQ(zandrix::Language, 255); }},
+       [](MainWindow& w) { EXPECT_EQ(w.StoredLanguage(), 255); }},
       {"Precision 1 gives 2", "[Options]\nPrecision=1", none,
        [](MainWindow& w) { EXPECT_EQ(Controls(w).TxtPrecision->Value(), 2); }},
       {"Precision 40 gives 18", "[Options]\nPrecision=40", none,
@@ -373,7 +368,6 @@ TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    zandrix::Language = 0;
     window_ = NewWindow();
     c.prepare(*window_);
     WriteIni(c.ini);
@@ -391,7 +385,6 @@ TEST_F(MainWindowSettingsTest, DecimalSepRunsTheClickHandlerOnlyForANewItem) {
   const Case cases[] = {{"1", 1, 1}, {"0", 0, 0}, {"-7", -1, 0}, {"5", 1, 1}, {"junk", 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    zandrix::SetDecimalPoint(0);
     window_ = NewWindow();
     int clicks = 0;
     bool waitCursorShown = true;
@@ -405,7 +398,7 @@ TEST_F(MainWindowSettingsTest, DecimalSepRunsTheClickHandlerOnlyForANewItem) {
     EXPECT_EQ(Controls(*window_).GrpDecimal->ItemIndex(), c.index);
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_TRUE(waitCursorShown);  // the handler ran inside the pass
-    EXPECT_EQ(zandrix::DecimalSeparator(), c.index == 1 ? ',' : '.');
+    EXPECT_EQ(window_->Style().decimalSeparator, c.index == 1 ? ',' : '.');
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
 }
@@ -624,7 +617,7 @@ TEST_F(MainWindowSettingsTest, CloseRequestFollowsTheAnswerAndAsksAgainNextTime)
 TEST_F(MainWindowSettingsTest, ASaveInTheUsersConfigurationFolderMakesTheFolderFirst) {
   const std::string path = PathOf("config/Zandrix/Zandrix.ini");
   UseFile(path, true);
-  zandrix::Language = 1;
+  window_->ApplyLanguage(1);
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_NE(IniContents().find("[Options]\nLanguage=1\n"), std::string::npos) << IniContents();
   EXPECT_EQ(QFile::permissions(dir_.filePath("config/Zandrix")),

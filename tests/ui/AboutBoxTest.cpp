@@ -32,7 +32,6 @@ class AboutBoxTest : public ::testing::Test {
   void TearDown() override {
     AboutBox::Opener() = savedOpener;
     UserFeedback::SetObserver(nullptr);
-    zandrix::SetMessageLanguage(0);
   }
   // A click near the left end of a link: far from its centred text, still on the label.
   void ClickFarLeft(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 5)); }
@@ -46,17 +45,19 @@ class AboutBoxTest : public ::testing::Test {
 
 TEST_F(AboutBoxTest, EachShowingSpeaksTheCurrentLanguage) {
   struct Case {
-    std::uint8_t language;
+    zandrix::Language language;
     const char* caption;
     const char* title;
     const char* identification;
   } cases[] = {
-      {1, "Info", "Oplossing 2e of 3e graads vergelijking", "Zandrix v1.1 - 11 maart 2000"},
-      {0, "About", "Solve 2nd or 3rd degree equation", "Zandrix v1.1 - March 11, 2000"},
+      {zandrix::Language::Dutch, "Info", "Oplossing 2e of 3e graads vergelijking",
+       "Zandrix v1.1 - 11 maart 2000"},
+      {zandrix::Language::English, "About", "Solve 2nd or 3rd degree equation",
+       "Zandrix v1.1 - March 11, 2000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    zandrix::SetMessageLanguage(c.language);
+    box.SetLanguage(c.language);
     box.show();
     EXPECT_EQ(box.windowTitle(), QString::fromLatin1(c.caption));
     EXPECT_EQ(box.ProgTitle->text(), QString::fromLatin1(c.title));
@@ -71,12 +72,13 @@ TEST_F(AboutBoxTest, EachShowingSpeaksTheCurrentLanguage) {
 }
 
 TEST_F(AboutBoxTest, EveryTextFitsItsLabelInBothLanguages) {
-  for (std::uint8_t language : {0, 1}) {
-    zandrix::SetMessageLanguage(language);
+  for (const zandrix::Language language : {zandrix::Language::English, zandrix::Language::Dutch}) {
+    box.SetLanguage(language);
     box.show();
     for (QLabel* label :
          {box.ProgTitle, box.ProgIdn, box.ProgTarget, box.Copyright, box.Email, box.Website}) {
-      SCOPED_TRACE(label->objectName().toStdString() + " " + std::to_string(language));
+      SCOPED_TRACE(label->objectName().toStdString() + " " +
+                   std::to_string(static_cast<int>(language)));
       EXPECT_LE(label->sizeHint().width(), label->width());
       EXPECT_LE(label->fontMetrics().height(), label->height());
       EXPECT_TRUE(box.Panel->rect().contains(label->geometry()));

@@ -35,7 +35,6 @@
 #include "MainWindowControls.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
-#include "Separators.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
 
@@ -99,9 +98,6 @@ class AccessibilityTest : public ::testing::Test {
   void SetUp() override {
     QFile::remove(SettingsFile());
     UserFeedback::SetObserver(&feedback);
-    zandrix::SetDecimalSeparator('.');
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = 0;
     window = std::make_unique<MainWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -114,8 +110,6 @@ class AccessibilityTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     UserFeedback::SetObserver(nullptr);
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = 0;
     QFile::remove(SettingsFile());
   }
 
@@ -222,7 +216,8 @@ TEST_F(AccessibilityTest, DialogsMadeAfterASwitchToDutchAreNamedInDutch) {
   window->ApplyLanguage(1);
   // The font dialog makes its controls when first shown; the about box names them when shown.
   Controls(*window).FontDialog->LoadSelection();
-  auto* about = new AboutBox(window.get());
+  auto* about = window->findChild<AboutBox*>();
+  ASSERT_NE(about, nullptr);
   about->FormShow();
   EXPECT_EQ(Name(Controls(*window).FontDialog->findChild<QWidget*>("ApplyButton")), "Toepassen");
   EXPECT_EQ(Description(about->Website), "Klik om de webpagina van de maker te openen");
@@ -307,7 +302,7 @@ TEST_F(AccessibilityTest, ToolbarButtonsArePushButtonsAndTheTogglesPressedWhileD
     EXPECT_TRUE(clicked.wait(3000)) << button->objectName().toStdString();
   };
   press(Controls(*window).BtnNL);
-  EXPECT_EQ(zandrix::Language, 1);
+  EXPECT_EQ(window->StoredLanguage(), 1);
   EXPECT_TRUE(pressed(Controls(*window).BtnNL));
   EXPECT_FALSE(pressed(Controls(*window).BtnUS));
   press(Controls(*window).BtnNL);
@@ -421,8 +416,9 @@ class GraphAccessibilityTest : public AccessibilityTest {
     auto* graph = window->findChild<zandrix::graph::GraphWindow*>();
     EXPECT_NE(graph, nullptr);
     // The graph solves on a thread of its own; its description is there once it stops working.
-    if (graph != nullptr)
+    if (graph != nullptr) {
       EXPECT_TRUE(QTest::qWaitFor([graph] { return !graph->Working(); }, 60000));
+    }
     return graph;
   }
 };

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -33,7 +34,6 @@
 #include "MainWindowControls.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
-#include "Separators.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
 
@@ -79,10 +79,17 @@ class MainWindowTest : public ::testing::Test {
     QFile::remove(SettingsFile());
     UserFeedback::SetObserver(&feedback);
     UserFeedback::SetApplicationTitle(QStringLiteral("Solve 2nd/3rd degree equation"));
-    zandrix::SetDecimalSeparator(regionalDecimal);
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = startLanguage;
-    window = std::make_unique<MainWindow>();
+    zandrix::SettingsLocation settings = MainWindow::SettingsFileOfThisProgram();
+    if (startLanguage != 0) {
+      // A file of this test's own: the one beside the program is shared with tests running
+      // alongside, which remove it.
+      ASSERT_TRUE(startDir.isValid());
+      settings = {startDir.filePath(QStringLiteral("Zandrix.ini")).toStdString(), false};
+      QFile file(QString::fromStdString(settings.file));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray("[Options]\nLanguage=") + QByteArray::number(startLanguage) + "\n");
+    }
+    window = std::make_unique<MainWindow>(settings, regionalDecimal);
     window->show();
     ASSERT_TRUE(Activate());
   }
@@ -97,9 +104,6 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     UserFeedback::SetObserver(nullptr);
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = 0;
-    zandrix::SetDecimalSeparator('.');
     QFile::remove(SettingsFile());
   }
 
@@ -150,10 +154,16 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
   }
 
-  QString InputError() const { return QString::fromStdString(zandrix::SInputError); }
+  // The input error in the window's language now.
+  QString InputError() const {
+    return QString::fromStdString(
+        std::string(zandrix::MessageText(zandrix::Message::InputError, window->Style().language)));
+  }
 
-  // What the settings file and the region leave before the window is first shown.
+  // What the settings file and the region leave before the window is first shown; a language
+  // other than 0 is written to a file of the test's own, which the window loads.
   std::uint8_t startLanguage = 0;
+  QTemporaryDir startDir;
   char regionalDecimal = '.';
   RecordingObserver feedback;
   std::unique_ptr<MainWindow> window;
@@ -291,7 +301,7 @@ TEST_F(MainWindowTest, SwitchingTheDecimalPointRewritesTheFieldsThatRead) {
   ASSERT_EQ(Controls(*window).PnlStatus3->text(), InputError());
 
   ChooseDecimal(1);
-  EXPECT_EQ(zandrix::DecimalSeparator(), ',');
+  EXPECT_EQ(window->Style().decimalSeparator, ',');
   EXPECT_EQ(Controls(*window).TxtA2->text(), "3,142");
   EXPECT_EQ(Controls(*window).TxtB2->text(), "abc");
   EXPECT_EQ(Controls(*window).TxtC2->text(), "1,235E4");
@@ -304,7 +314,7 @@ TEST_F(MainWindowTest, SwitchingTheDecimalPointRewritesTheFieldsThatRead) {
   EXPECT_EQ(Controls(*window).PnlStatus3->text(), InputError());
 
   ChooseDecimal(0);
-  EXPECT_EQ(zandrix::DecimalSeparator(), '.');
+  EXPECT_EQ(window->Style().decimalSeparator, '.');
   EXPECT_EQ(Controls(*window).TxtA2->text(), "3.142");
   EXPECT_EQ(Controls(*window).TxtB3->text(), "1.5");
   EXPECT_EQ(Controls(*window).TxtB2->text(), "abc");
@@ -519,7 +529,7 @@ TEST_F(MainWindowTest, LanguageRoundTripSetsEveryCaptionAndNotTheDesignedOnes) {
     EXPECT_EQ(Controls(*window).MnuOptLangNL->isChecked(), dutch);
     EXPECT_EQ(Controls(*window).BtnUS->isChecked(), !dutch);
     EXPECT_EQ(Controls(*window).BtnNL->isChecked(), dutch);
-    EXPECT_EQ(zandrix::Language, dutch ? 1 : 0);
+    EXPECT_EQ(window->StoredLanguage(), dutch ? 1 : 0);
   };
   SCOPED_TRACE("after start-up");
   expectLanguage(false);
@@ -551,7 +561,7 @@ TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
   EXPECT_EQ(Controls(*window).GrpDecimal->ItemIndex(), 1);
   EXPECT_TRUE(Controls(*window).GrpDecimal->Button(1)->isChecked());
   EXPECT_EQ(Controls(*window).GrpDecimal->Button(1)->text(), "Komma");
-  EXPECT_EQ(zandrix::DecimalSeparator(), ',');
+  EXPECT_EQ(window->Style().decimalSeparator, ',');
 
   Solve3("1", "-6", "11", "-6");
   EXPECT_TRUE(Output().startsWith(english));
@@ -560,13 +570,51 @@ TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
   EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Fout: invoer moet een getal zijn");
 }
 
+// Two windows of one program, each with a language and a decimal point of its own, solve in
+// turn on the one thread: every block and status line keeps its own window's words and
+// separator, and each window reads only its own separator.
+TEST_F(MainWindowTest, TwoWindowsTakingTurnsKeepTheirOwnLanguageAndDecimalPoint) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  MainWindow dutch(zandrix::SettingsLocation{dir.filePath("Zandrix.ini").toStdString(), false});
+  dutch.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dutch));
+  dutch.ApplyLanguage(1);
+  Controls(dutch).GrpDecimal->SetItemIndex(1);
+  const auto solve = [](MainWindow& w, const char* a, const char* b, const char* c) {
+    Controls(w).PageControl->setCurrentWidget(Controls(w).TabSheet3);
+    Controls(w).TxtA2->setText(QString::fromLatin1(a));
+    Controls(w).TxtB2->setText(QString::fromLatin1(b));
+    Controls(w).TxtC2->setText(QString::fromLatin1(c));
+    Controls(w).BtnOK->click();
+  };
+  for (int turn = 0; turn < 2; ++turn) {
+    solve(dutch, "1", "0", "-2,25");
+    solve(*window, "1", "0", "-2.25");
+  }
+  const QString dutchBlock =
+      QStringLiteral("x^2 - 2,25 = 0\nTwee verschillende reele wortels\nx1 = -1,5\nx2 = 1,5\n");
+  const QString englishBlock =
+      QStringLiteral("x^2 - 2.25 = 0\nTwo separate real roots:\nx1 = -1.5\nx2 = 1.5\n");
+  EXPECT_EQ(Controls(dutch).TxtOutput->toPlainText(), dutchBlock + "\n" + dutchBlock);
+  EXPECT_EQ(Output(), englishBlock + "\n" + englishBlock);
+
+  // Each reads under its own separator, and says so in its own words.
+  solve(dutch, "1", "0", "-2.25");
+  solve(*window, "1", "0", "-2,25");
+  EXPECT_EQ(Controls(dutch).PnlStatus2->text(), "Fout: invoer moet een getal zijn");
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Incorrect: input must be numeric");
+  EXPECT_EQ(dutch.Style().decimalSeparator, ',');
+  EXPECT_EQ(window->Style().decimalSeparator, '.');
+}
+
 class MainWindowUnknownLanguageTest : public MainWindowTest {
  protected:
   MainWindowUnknownLanguageTest() { startLanguage = 2; }
 };
 
 TEST_F(MainWindowUnknownLanguageTest, KeepsTheDesignedCaptionsAndEnglishTexts) {
-  EXPECT_EQ(zandrix::Language, 2);
+  EXPECT_EQ(window->StoredLanguage(), 2);
   EXPECT_EQ(Controls(*window).BtnClose->text(), "&Close");
   EXPECT_EQ(Controls(*window).MnuOptToolBar->text(), "&ToolBar");
   EXPECT_EQ(Controls(*window).MnuOptLanguage->title(), "&Language...");
@@ -594,7 +642,7 @@ TEST_F(MainWindowDutchStartTest, FirstShowNamesTheSettingsFileAndSetsTitleAndSep
   EXPECT_EQ(Controls(*window).BtnClose->text(), "Sluiten");
   EXPECT_TRUE(Controls(*window).BtnNL->isChecked());
   // The "Dot" item selected at design time replaces the regional comma.
-  EXPECT_EQ(zandrix::DecimalSeparator(), '.');
+  EXPECT_EQ(window->Style().decimalSeparator, '.');
 
   // Later switches change the caption but not the application title.
   Controls(*window).MnuOptLangUS->trigger();
@@ -617,7 +665,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
   const auto closed = [this] { return !window->isVisible(); };
   const auto toolbarHidden = [this] { return Controls(*window).ToolBar->isHidden(); };
   const auto hintsOff = [this] { return !window->ShowHint(); };
-  const auto dutch = [] { return zandrix::Language == 1; };
+  const auto dutch = [this] { return window->StoredLanguage() == 1; };
   const auto exact = [this] { return Controls(*window).MnuOptExact->isChecked(); };
   const auto click = [](QAbstractButton* b) {
     return [b] { QTest::mouseClick(b, Qt::LeftButton); };

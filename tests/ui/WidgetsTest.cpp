@@ -62,10 +62,7 @@ class SpinEditTest : public ::testing::Test {
     field = edit->findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);
   }
-  void TearDown() override {
-    UserFeedback::SetObserver(nullptr);
-    zandrix::SetDecimalPoint(0);
-  }
+  void TearDown() override { UserFeedback::SetObserver(nullptr); }
   void SetText(const QString& text) { field->setText(text); }
 
   BeepCounter beeps;
@@ -87,7 +84,7 @@ TEST_F(SpinEditTest, TypingKeepsDigitsSignsAndTheCurrentSeparatorAndBeepsForAnyt
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    zandrix::SetDecimalPoint(c.decimalPoint);
+    edit->SetDecimalSeparator(*zandrix::DecimalSeparatorOfItem(c.decimalPoint));
     SetText(QString());
     beeps.beeps = 0;
     QTest::keyClicks(edit, QString::fromLatin1(c.typed));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "BlockWriter.h"
 #include "CurveSampler.h"
@@ -20,12 +21,12 @@ constexpr double kMargin = 8;
 constexpr double kMarkerGap = 10;  // neighbouring roots closer than this get a transformed scale
 constexpr long double kPadding = 0.08L;
 
-QString Caption(const char* name) {
-  return QString::fromUtf8(GraphCaption(name, zandrix::Language));
+QString Caption(const char* name, Language language) {
+  return QString::fromUtf8(GraphCaption(name, language));
 }
 
-QString FromStd(const std::string& text) {
-  return QString::fromStdString(text);
+QString FromStd(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A tick label: enough digits to tell neighbouring ticks apart, no more.
@@ -140,7 +141,7 @@ AxisScale FitY(const GraphModel& model, const AxisScale& x,
 }
 
 void LayOutCurve(const GraphModel& model, const QRectF& panel, double ratio,
-                 const QFontMetricsF& metrics, CurvePanel& out) {
+                 const QFontMetricsF& metrics, Language language, CurvePanel& out) {
   const double labelWidth = metrics.horizontalAdvance(QStringLiteral("-8.88E-88")) + 6;
   out.plot =
       QRectF(panel.left() + labelWidth, panel.top() + kMargin, panel.width() - labelWidth - kMargin,
@@ -182,19 +183,19 @@ void LayOutCurve(const GraphModel& model, const QRectF& panel, double ratio,
   PlaceLabels(out.roots, plot, metrics);
 
   if (model.kind == RootKind::Identity) {
-    out.note = FromStd(SIdentity);
+    out.note = FromStd(MessageText(Message::Identity, language));
   } else if (model.kind == RootKind::FalseEquation) {
-    out.note = FromStd(SFalseEquation);
+    out.note = FromStd(MessageText(Message::FalseEquation, language));
   } else if (out.roots.empty()) {
-    out.note = Caption("GraphNoRealRoots");
+    out.note = Caption("GraphNoRealRoots", language);
   }
   const auto addToNote = [&out](const QString& text) {
     out.note = out.note.isEmpty() ? text : out.note + QStringLiteral("; ") + text;
   };
   if (out.x.kind() == AxisScale::Kind::Asinh || out.y.kind() == AxisScale::Kind::Asinh)
-    addToNote(Caption("GraphAsinhScale"));
+    addToNote(Caption("GraphAsinhScale", language));
   if (out.yPowerOfTen != 0)
-    addToNote(Caption("GraphYUnit").arg(QStringLiteral("1E%1").arg(out.yPowerOfTen)));
+    addToNote(Caption("GraphYUnit", language).arg(QStringLiteral("1E%1").arg(out.yPowerOfTen)));
 }
 
 struct ComplexPoint {
@@ -214,8 +215,8 @@ QPointF PlaceInPlane(const ComplexPanel& panel, long double re, long double im) 
 }
 
 void LayOutComplex(const GraphModel& model, const QRectF& panel, const QFontMetricsF& metrics,
-                   ComplexPanel& out) {
-  out.title = Caption("GraphComplexPlane");
+                   Language language, ComplexPanel& out) {
+  out.title = Caption("GraphComplexPlane", language);
   const double top = panel.top() + metrics.height() + kMargin;
   const double side = std::max(
       10.0, std::min(panel.width() - 2 * kMargin, panel.bottom() - top - metrics.height() - 6));
@@ -291,17 +292,17 @@ void LayOutComplex(const GraphModel& model, const QRectF& panel, const QFontMetr
 }  // namespace
 
 GraphLayout LayOutGraph(const GraphModel& model, const QSizeF& size, double devicePixelRatio,
-                        const QFont& font) {
+                        const QFont& font, Language language) {
   GraphLayout layout;
   layout.size = size;
   layout.empty = !model.solved;
   if (layout.empty) {
-    layout.hint = Caption("GraphHint");
+    layout.hint = Caption("GraphHint", language);
     return layout;
   }
   const QFontMetricsF metrics(font);
   layout.equation = FromStd(model.equation);
-  layout.classification = FromStd(ClassificationText(model.kind));
+  layout.classification = FromStd(ClassificationText(model.kind, language));
 
   const QRectF body(kMargin, kMargin + 2 * metrics.height() + 4, size.width() - 2 * kMargin,
                     size.height() - 3 * kMargin - 2 * metrics.height() - 4);
@@ -317,22 +318,22 @@ GraphLayout LayOutGraph(const GraphModel& model, const QSizeF& size, double devi
     complexPanel = QRectF(body.left(), body.top() + split + kMargin, body.width(),
                           body.height() - split - kMargin);
   }
-  LayOutCurve(model, curvePanel, devicePixelRatio, metrics, layout.curve);
-  LayOutComplex(model, complexPanel, metrics, layout.complex);
+  LayOutCurve(model, curvePanel, devicePixelRatio, metrics, language, layout.curve);
+  LayOutComplex(model, complexPanel, metrics, language, layout.complex);
   return layout;
 }
 
-QString DescribeGraph(const GraphModel& model) {
+QString DescribeGraph(const GraphModel& model, Language language) {
   if (!model.solved)
-    return Caption("GraphHint");
+    return Caption("GraphHint", language);
   QString text = FromStd(model.equation);
-  QString sentence = FromStd(ClassificationText(model.kind));
+  QString sentence = FromStd(ClassificationText(model.kind, language));
   if (sentence.endsWith(QLatin1Char(':')))
     sentence.chop(1);
   if (!sentence.isEmpty())
     text += QStringLiteral(". ") + sentence;
   if (!model.roots.empty()) {
-    text += QStringLiteral(". ") + Caption("GraphRoots") + QStringLiteral(": ");
+    text += QStringLiteral(". ") + Caption("GraphRoots", language) + QStringLiteral(": ");
     QStringList lines;
     for (const GraphRoot& root : model.roots) lines << FromStd(root.line);
     text += lines.join(QStringLiteral("; "));

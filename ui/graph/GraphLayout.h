@@ -10,6 +10,7 @@
 
 #include "AxisScale.h"
 #include "GraphModel.h"
+#include "MessageTexts.h"
 
 namespace zandrix::graph {
 
@@ -67,11 +68,12 @@ struct GraphLayout {
   ComplexPanel complex;
 };
 
+// Its words in `language`; its numbers are the model's own texts.
 GraphLayout LayOutGraph(const GraphModel& model, const QSizeF& size, double devicePixelRatio,
-                        const QFont& font);
+                        const QFont& font, zandrix::Language language);
 
 // What a screen reader says of the graph: the equation, its classification and every root, in
-// the language in force.
-QString DescribeGraph(const GraphModel& model);
+// `language`.
+QString DescribeGraph(const GraphModel& model, zandrix::Language language);
 
 }  // namespace zandrix::graph

@@ -14,7 +14,6 @@
 #include "GraphModelFromExact.h"
 #include "GraphWindow.h"
 #include "RadioGroup.h"
-#include "Separators.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
 
@@ -60,7 +59,7 @@ QSize GraphLink::DesignedSize() {
 void GraphLink::Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst) {
   GraphRequest request;
   request.degree = static_cast<int>(fieldsHighestPowerFirst.size()) - 1;
-  request.decimalSeparator = zandrix::DecimalSeparator();
+  request.decimalSeparator = style_.decimalSeparator;
   for (std::size_t i = 0; i < fieldsHighestPowerFirst.size() && i < request.fields.size(); ++i)
     request.fields[i] = fieldsHighestPowerFirst[i]->text().toStdString();
   Solved(request);
@@ -107,7 +106,7 @@ void GraphLink::update() {
     cancelSolve();
     return;
   }
-  window_->Retranslate();
+  window_->Retranslate(style_.language);
   if (!request_ || !coefficients_) {
     cancelSolve();
     window_->SetModel(GraphModel{});
@@ -124,7 +123,7 @@ void GraphLink::update() {
   }
   cancelSolve();
   window_->SetModel(FromExact(solutions_.at(kPlacingDigits), solutions_.at(shownDigits),
-                              shownDigits, zandrix::DecimalSeparator()));
+                              shownDigits, style_.decimalSeparator));
 }
 
 void GraphLink::startSolve(int digits) {
@@ -171,6 +170,7 @@ void GraphLink::cancelSolve() {
 void GraphLink::Open() {
   if (window_ == nullptr) {
     window_ = new GraphWindow(mainWindow_);
+    window_->Retranslate(style_.language);  // its captions right from its first showing
     window_->SetOuterSize(placement_.size.value_or(DesignedSize()));
     if (placement_.place) {
       window_->SetOuterPosition(*placement_.place);

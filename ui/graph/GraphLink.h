@@ -10,6 +10,7 @@
 
 #include "ExactRoots.h"
 #include "GraphRequest.h"
+#include "TextStyle.h"
 
 class BackgroundSolve;
 class QAction;
@@ -59,6 +60,9 @@ class GraphLink : public QObject {
                      const zandrix::ExactSolution& solution, int digits);
   // The transcript was cleared: the graph shows its hint.
   void Cleared();
+  // The main window's language and decimal separator, which the graph's words and numbers
+  // follow from the next drawing on.
+  void SetTextStyle(const zandrix::TextStyle& style) { style_ = style; }
   // The language, decimal point or precision changed: draw again if open.
   void Refresh();
   // Shows the window (made on first use) with the graph of the last request, and raises it.
@@ -85,6 +89,7 @@ class GraphLink : public QObject {
 
   QWidget* mainWindow_;
   SpinEdit* precision_;
+  zandrix::TextStyle style_;
   QAction* action_ = nullptr;
   GraphWindow* window_ = nullptr;
   std::optional<GraphRequest> request_;

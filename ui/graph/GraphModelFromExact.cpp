@@ -85,7 +85,7 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
     model.roots.push_back(std::move(root));
   }
 
-  model.equation = ExactEquationText(shown, precision);
+  model.equation = ExactEquationText(shown, precision, decimalSeparator);
   return model;
 }
 

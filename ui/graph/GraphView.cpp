@@ -5,7 +5,6 @@
 
 #include "GraphPainter.h"
 #include "LanguageTable.h"
-#include "MessageTexts.h"
 
 namespace zandrix::graph {
 
@@ -13,13 +12,13 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GraphView"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);  // so that a screen reader can land on it
-  Retranslate();
+  Retranslate(language_);
 }
 
 void GraphView::SetModel(GraphModel model) {
   model_ = std::move(model);
   layout_.reset();
-  Retranslate();
+  Retranslate(language_);
   update();
 }
 
@@ -27,20 +26,22 @@ const GraphLayout& GraphView::Layout() const {
   // Another screen may have another scale factor: the curve is sampled per device pixel.
   if (!layout_ || layoutRatio_ != devicePixelRatioF()) {
     layoutRatio_ = devicePixelRatioF();
-    layout_ = LayOutGraph(model_, QSizeF(size()), layoutRatio_, font());
+    layout_ = LayOutGraph(model_, QSizeF(size()), layoutRatio_, font(), language_);
   }
   return *layout_;
 }
 
 void GraphView::Render(QPainter& painter, const QSizeF& size, double devicePixelRatio) const {
-  const GraphLayout layout =
-      size == QSizeF(this->size()) ? Layout() : LayOutGraph(model_, size, devicePixelRatio, font());
+  const GraphLayout layout = size == QSizeF(this->size())
+                                 ? Layout()
+                                 : LayOutGraph(model_, size, devicePixelRatio, font(), language_);
   PaintGraph(painter, layout, GraphColors::FromPalette(palette()), font());
 }
 
-void GraphView::Retranslate() {
-  setAccessibleName(QString::fromUtf8(GraphCaption("GraphView", zandrix::Language)));
-  setAccessibleDescription(DescribeGraph(model_));
+void GraphView::Retranslate(zandrix::Language language) {
+  language_ = language;
+  setAccessibleName(QString::fromUtf8(GraphCaption("GraphView", language_)));
+  setAccessibleDescription(DescribeGraph(model_, language_));
   layout_.reset();  // the drawn words change with the language too
   update();
 }

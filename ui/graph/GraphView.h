@@ -5,6 +5,7 @@
 
 #include "GraphLayout.h"
 #include "GraphModel.h"
+#include "MessageTexts.h"
 
 namespace zandrix::graph {
 
@@ -26,8 +27,9 @@ class GraphView : public QWidget {
   // The picture as the view shows it, for a paint device of any kind and resolution.
   void Render(QPainter& painter, const QSizeF& size, double devicePixelRatio) const;
 
-  // Sets the texts that depend on the language: accessible name and description.
-  void Retranslate();
+  // Sets the texts that depend on the language: accessible name and description, and the drawn
+  // words.
+  void Retranslate(zandrix::Language language);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -39,6 +41,7 @@ class GraphView : public QWidget {
 
  private:
   GraphModel model_;
+  zandrix::Language language_ = zandrix::Language::English;
   mutable std::optional<GraphLayout> layout_;
   mutable double layoutRatio_ = 1;
 };

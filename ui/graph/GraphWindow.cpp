@@ -13,7 +13,6 @@
 #include "GraphPicture.h"
 #include "GraphView.h"
 #include "LanguageTable.h"
-#include "MessageTexts.h"
 #include "OuterGeometry.h"
 #include "UserFeedback.h"
 
@@ -23,8 +22,8 @@ namespace {
 // Outer sizes, frame included.
 constexpr QSize kMinimumSize(340, 260);
 
-QString Caption(const char* name) {
-  return QString::fromUtf8(GraphCaption(name, zandrix::Language));
+QString Caption(const char* name, zandrix::Language language) {
+  return QString::fromUtf8(GraphCaption(name, language));
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ GraphWindow::GraphWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) 
 
   setMinimumSize(kMinimumSize);
   outerGeometry_ = new OuterGeometry(this, kMinimumSize);
-  Retranslate();
+  Retranslate(language_);
 }
 
 void GraphWindow::SetModel(GraphModel model) {
@@ -81,13 +80,14 @@ void GraphWindow::SetWorking(bool working) {
     view_->unsetCursor();
 }
 
-void GraphWindow::Retranslate() {
-  setWindowTitle(Caption("GraphWindow"));
-  save_->setText(Caption("BtnGraphSave"));
-  copy_->setText(Caption("BtnGraphCopy"));
-  close_->setText(Caption("BtnGraphClose"));
-  view_->Retranslate();
-  zandrix::ApplyAccessibleNames(this);
+void GraphWindow::Retranslate(zandrix::Language language) {
+  language_ = language;
+  setWindowTitle(Caption("GraphWindow", language_));
+  save_->setText(Caption("BtnGraphSave", language_));
+  copy_->setText(Caption("BtnGraphCopy", language_));
+  close_->setText(Caption("BtnGraphClose", language_));
+  view_->Retranslate(language_);
+  zandrix::ApplyAccessibleNames(this, language_);
 }
 
 void GraphWindow::SetOuterSize(const QSize& outer) {
@@ -99,17 +99,17 @@ void GraphWindow::SetOuterPosition(const QPoint& topLeft) {
 }
 
 void GraphWindow::CopyPicture() {
-  CopyGraphPicture(*view_, Caption("GraphWindow"));
+  CopyGraphPicture(*view_, Caption("GraphWindow", language_));
 }
 
 void GraphWindow::SavePicture() {
-  const QString png = Caption("GraphPngFilter");
-  const QString svg = Caption("GraphSvgFilter");
+  const QString png = Caption("GraphPngFilter", language_);
+  const QString svg = Caption("GraphSvgFilter", language_);
   QString filter = png;
   const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
   QString path = QDir(folder).filePath(QStringLiteral("graph.png"));
   for (;;) {
-    path = QFileDialog::getSaveFileName(this, Caption("GraphSaveTitle"), path,
+    path = QFileDialog::getSaveFileName(this, Caption("GraphSaveTitle", language_), path,
                                         png + QStringLiteral(";;") + svg, &filter);
     if (path.isEmpty())
       return;
@@ -119,13 +119,14 @@ void GraphWindow::SavePicture() {
     // The dialog asked, if at all, about the name as typed; the file written is this one.
     path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!QFileInfo::exists(path) ||
-        UserFeedback::AskYesNo(Caption("GraphSaveTitle"),
-                               Caption("GraphReplaceQuestion").arg(QFileInfo(path).fileName()))) {
+        UserFeedback::AskYesNo(
+            Caption("GraphSaveTitle", language_),
+            Caption("GraphReplaceQuestion", language_).arg(QFileInfo(path).fileName()))) {
       break;
     }
   }
   lastFolder_ = QFileInfo(path).absolutePath();
-  if (!SaveGraphPicture(*view_, path, Caption("GraphWindow")))
+  if (!SaveGraphPicture(*view_, path, Caption("GraphWindow", language_)))
     UserFeedback::ShowError(
         QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
 }

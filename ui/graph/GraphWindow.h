@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "GraphModel.h"
+#include "MessageTexts.h"
 
 class QPushButton;
 class OuterGeometry;
@@ -25,8 +26,8 @@ class GraphWindow : public QWidget {
   // While the graph waits for a solution: the last picture stays, under the busy cursor.
   void SetWorking(bool working);
   bool Working() const { return working_; }
-  // Sets every caption in the language in force.
-  void Retranslate();
+  // Sets every caption, and the view's words, in `language`.
+  void Retranslate(zandrix::Language language);
 
   // Outer size and place, frame included, as the settings file keeps them.
   void SetOuterSize(const QSize& outer);
@@ -48,6 +49,7 @@ class GraphWindow : public QWidget {
   OuterGeometry* outerGeometry_ = nullptr;
   bool shownBefore_ = false;
   bool working_ = false;
+  zandrix::Language language_ = zandrix::Language::English;
   QString lastFolder_;
 };
 

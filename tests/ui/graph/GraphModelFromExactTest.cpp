@@ -12,7 +12,7 @@
 #include "ExactBlockWriter.h"
 #include "GraphModelFromExact.h"
 #include "RecordingTranscript.h"
-#include "Separators.h"
+#include "TextStyle.h"
 
 namespace zandrix::graph {
 namespace {
@@ -25,11 +25,7 @@ ExactRoot RealRoot(RoundedDecimal re, int multiplicity = 1) {
   return ExactRoot{re, RoundedDecimal{}, multiplicity, {}};
 }
 
-class FromExactTest : public ::testing::Test {
- protected:
-  void SetUp() override { zandrix::SetDecimalPoint(0); }
-  void TearDown() override { zandrix::SetDecimalPoint(0); }
-};
+class FromExactTest : public ::testing::Test {};
 
 TEST_F(FromExactTest, PairAndRealRootOfXCubedPlusEight) {
   ExactSolution placing, shown;
@@ -89,7 +85,6 @@ TEST_F(FromExactTest, PrefixesFollowTheTranscript) {
 }
 
 TEST_F(FromExactTest, CommaAndPrecisionReachEveryText) {
-  zandrix::SetDecimalPoint(1);
   ExactSolution placing, shown;
   placing.kind = shown.kind = RootKind::TwoSeparate;
   placing.coefficients = {Dec(false, "2", 1), Dec(true, "3", 1), Dec(false, "1", 1), {}};
@@ -131,9 +126,7 @@ TEST_F(FromExactTest, TextsAgreeWithTheExactTranscript) {
       {3, {"1", "-3", "3", "-1"}}, {3, {"1", "-1000001.000001", "1000001.000001", "-1"}},
       {3, {"0", "1", "-3", "2"}},  {3, {"2.5", "0.1", "-7", "1E-30"}},
   };
-  for (int separator : {0, 1}) {
-    zandrix::SetDecimalPoint(separator);
-    const char sep = zandrix::DecimalSeparator();
+  for (const char sep : {'.', ','}) {
     for (int precision : {4, 18}) {
       for (const Case& c : cases) {
         GraphRequest request;
@@ -150,7 +143,8 @@ TEST_F(FromExactTest, TextsAgreeWithTheExactTranscript) {
           ASSERT_TRUE(ReadExactDecimal(c.fields[static_cast<std::size_t>(i)], '.',
                                        coefficients[static_cast<std::size_t>(power)]));
         zandrix::testing::RecordingTranscript block;
-        WriteExactSolution(SolveExactly(c.degree, coefficients, precision), block, precision);
+        WriteExactSolution(SolveExactly(c.degree, coefficients, precision), block, precision,
+                           zandrix::TextStyle{zandrix::Language::English, sep});
         ASSERT_GE(block.lines.size(), 3u);
         EXPECT_EQ(model.equation, block.lines[0]);
         std::vector<std::string> rootLines;

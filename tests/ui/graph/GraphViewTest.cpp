@@ -131,14 +131,8 @@ std::vector<Blob> FindBlobs(const QImage& image, const QRect& area, QRgb colour)
 class GraphViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = 0;
     view_.setPalette(LightPalette());
     view_.resize(640, 340);
-  }
-  void TearDown() override {
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = 0;
   }
 
   QImage Picture(double ratio) const {
@@ -335,13 +329,15 @@ TEST_F(GraphViewTest, IdentityAndFalseEquationSaySo) {
   identity.kind = RootKind::Identity;
   identity.equation = "0 = 0";
   view_.SetModel(identity);
-  EXPECT_EQ(view_.Layout().curve.note.toStdString(), zandrix::SIdentity);
+  EXPECT_EQ(view_.Layout().curve.note.toStdString(),
+            zandrix::MessageText(zandrix::Message::Identity, zandrix::Language::English));
   GraphModel falseEquation = identity;
   falseEquation.kind = RootKind::FalseEquation;
   falseEquation.coefficients[0] = 5;
   falseEquation.equation = "5 = 0";
   view_.SetModel(falseEquation);
-  EXPECT_EQ(view_.Layout().curve.note.toStdString(), zandrix::SFalseEquation);
+  EXPECT_EQ(view_.Layout().curve.note.toStdString(),
+            zandrix::MessageText(zandrix::Message::FalseEquation, zandrix::Language::English));
   EXPECT_TRUE(view_.Layout().curve.roots.empty());
   // The line y = 5 is drawn above the axis, level.
   const QPolygonF& line = view_.Layout().curve.curve;
@@ -351,8 +347,7 @@ TEST_F(GraphViewTest, IdentityAndFalseEquationSaySo) {
 }
 
 TEST_F(GraphViewTest, DutchWordsAndADecimalComma) {
-  zandrix::SetMessageLanguage(1);
-  zandrix::Language = 1;
+  view_.Retranslate(zandrix::Language::Dutch);
   view_.SetModel(Model(RootKind::TwoSeparate, 4,
                        {Real(0.75L, "0,75", "x1 = 0,75"), Real(0.25L, "0,25", "x2 = 0,25")},
                        "4 x^2 - 4 x + 0,75 = 0", ','));

@@ -30,7 +30,6 @@
 #include "MainWindowControls.h"
 #include "MessageTexts.h"
 #include "RadioGroup.h"
-#include "Separators.h"
 #include "SettingsLocation.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
@@ -57,9 +56,6 @@ class GraphWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     QFile::remove(ProgramSettings());
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = 0;
-    zandrix::SetDecimalSeparator('.');
     file_ = dir_.filePath(QStringLiteral("Zandrix.ini")).toStdString();
     window_ = NewWindow();
   }
@@ -67,9 +63,6 @@ class GraphWindowTest : public ::testing::Test {
   void TearDown() override {
     window_.reset();
     QFile::remove(ProgramSettings());
-    zandrix::SetMessageLanguage(0);
-    zandrix::Language = 0;
-    zandrix::SetDecimalSeparator('.');
   }
 
   void Show() {
