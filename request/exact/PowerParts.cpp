@@ -30,6 +30,32 @@ constexpr std::array<unsigned, kTrialPrimeCount> TrialPrimes() {
 
 constexpr std::array<unsigned, kTrialPrimeCount> kTrialPrimes = TrialPrimes();
 
+// Divisibility by an odd prime without a division: x is a multiple of p exactly when
+// x p^-1 mod 2^64 is at most (2^64 - 1) / p.
+struct OddDivisor {
+  std::uint64_t inverse = 0;
+  std::uint64_t limit = 0;
+};
+
+constexpr std::array<OddDivisor, kTrialPrimeCount> OddDivisors() {
+  std::array<OddDivisor, kTrialPrimeCount> divisors{};
+  for (std::size_t i = 1; i < kTrialPrimeCount; ++i) {
+    const std::uint64_t p = kTrialPrimes[i];
+    std::uint64_t inverse = p;  // Newton's iteration doubles the correct low bits each time
+    for (int k = 0; k < 6; ++k) inverse *= 2 - p * inverse;
+    divisors[i] = {inverse, UINT64_MAX / p};
+  }
+  return divisors;
+}
+
+constexpr std::array<OddDivisor, kTrialPrimeCount> kOddDivisors = OddDivisors();
+
+bool Divides(std::size_t primeIndex, std::uint64_t x) {
+  if (primeIndex == 0)
+    return (x & 1) == 0;
+  return x * kOddDivisors[primeIndex].inverse <= kOddDivisors[primeIndex].limit;
+}
+
 // Consecutive trial primes whose product fits a word: one division of a long number by the
 // product finds which of them may divide it.
 struct PrimeGroup {
@@ -120,7 +146,7 @@ void SplitWord(std::uint64_t rest, unsigned k, fmpz_t outer, fmpz_t inner) {
     return;
   }
   // Several large prime factors, all odd: factored in full.
-  const WordFactors factors = FactorOddWord(rest);
+  const WordFactors factors = FactorOddWord(rest, true);
   for (std::size_t i = 0; i < factors.count;) {
     std::size_t j = i;
     while (j < factors.count && factors.primes[j] == factors.primes[i]) ++j;
@@ -150,9 +176,9 @@ void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
     }
     const std::uint64_t remainder = fmpz_fdiv_ui(rest.get(), group.product);
     for (std::size_t i = group.first; i < group.end; ++i) {
-      const unsigned p = kTrialPrimes[i];
-      if (remainder % p != 0)
+      if (!Divides(i, remainder))
         continue;
+      const unsigned p = kTrialPrimes[i];
       const unsigned e = RemoveFactor(rest.get(), p);
       MultiplyPower(outer, p, e / k);
       MultiplyPower(inner, p, e % k);

@@ -80,7 +80,7 @@ u64 RhoFactor(u64 n, u64 c) {
 
 }  // namespace
 
-WordFactors FactorOddWord(u64 n) {
+WordFactors FactorOddWord(u64 n, bool knownComposite) {
   WordFactors out;
   std::array<u64, 64> pending{n};
   std::size_t pendingCount = 1;
@@ -88,7 +88,7 @@ WordFactors FactorOddWord(u64 n) {
     const u64 x = pending[--pendingCount];
     if (x == 1)
       continue;
-    if (n_is_prime(x)) {
+    if (!(knownComposite && x == n) && n_is_prime(x)) {
       out.primes[out.count++] = x;
       continue;
     }

@@ -13,6 +13,7 @@ struct WordFactors {
   std::array<std::uint64_t, 64> primes{};
   std::size_t count = 0;
 };
-WordFactors FactorOddWord(std::uint64_t n);
+// `knownComposite` spares the primality test of n itself when the caller has made it.
+WordFactors FactorOddWord(std::uint64_t n, bool knownComposite = false);
 
 }  // namespace zandrix::exact
