@@ -85,19 +85,26 @@ constexpr std::array<PrimeGroup, kGroupCount> PrimeGroups() {
 
 constexpr std::array<PrimeGroup, kGroupCount> kPrimeGroups = PrimeGroups();
 
-// out *= p^e.
+// out *= p^e; e may run into the thousands for the powers of 2 and 5 of long decimals.
 void MultiplyPower(fmpz_t out, std::uint64_t p, unsigned e) {
-  for (unsigned i = 0; i < e; ++i) fmpz_mul_ui(out, out, p);
+  if (e == 0)
+    return;
+  if (e == 1) {
+    fmpz_mul_ui(out, out, p);
+    return;
+  }
+  Integer power;
+  fmpz_set_ui(power.get(), p);
+  fmpz_pow_ui(power.get(), power.get(), e);
+  fmpz_mul(out, out, power.get());
 }
 
-// How often p divides `rest`, removed from it.
+// How often p divides `rest`, removed from it, at a cost that does not grow with the count
+// times the length (the library divides by p, p^2, p^4, ... at once).
 unsigned RemoveFactor(fmpz_t rest, unsigned p) {
-  unsigned e = 0;
-  while (fmpz_fdiv_ui(rest, p) == 0) {
-    fmpz_divexact_ui(rest, rest, p);
-    ++e;
-  }
-  return e;
+  Integer prime;
+  fmpz_set_ui(prime.get(), p);
+  return static_cast<unsigned>(fmpz_remove(rest, rest, prime.get()));
 }
 
 // Whether x > 0 is a k-th power (k = 2 or 3), with its root. Residues reject most numbers
