@@ -5,7 +5,9 @@
 #include <flint/fmpz_poly_factor.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -172,71 +174,103 @@ struct CubeRootTerms {
 class OneRealCubic {
  public:
   OneRealCubic(const fmpz* d1, const fmpz* e) {
-    SplitSquare(e, s_.get(), n_.get());
-    fmpz_neg(minusD1_.get(), d1);
-    if (fmpz_is_one(n_.get())) {
+    Integer s, n, minusD1;
+    SplitSquare(e, s.get(), n.get());
+    fmpz_neg(minusD1.get(), d1);
+    if (fmpz_is_one(n.get())) {
       // sqrt(e) is the integer s, of the parity of d1: A and B are integers.
-      fmpz_add(a_.get(), minusD1_.get(), s_.get());
-      fmpz_tdiv_q_2exp(a_.get(), a_.get(), 1);
-      fmpz_sub(b_.get(), minusD1_.get(), s_.get());
-      fmpz_tdiv_q_2exp(b_.get(), b_.get(), 1);
+      Integer x;
+      fmpz_add(x.get(), minusD1.get(), s.get());
+      fmpz_tdiv_q_2exp(x.get(), x.get(), 1);
+      whole_[0] = WholeCubeRoot(x.get());
+      fmpz_sub(x.get(), minusD1.get(), s.get());
+      fmpz_tdiv_q_2exp(x.get(), x.get(), 1);
+      whole_[1] = WholeCubeRoot(x.get());
       half_ = false;
       return;
     }
     // cbrt((u + v sqrt(n)) / 2) = cbrt(4u + 4v sqrt(n)) / 2 = k cbrt(U + V sqrt(n)) / 2.
-    Integer g, rest, cube;
-    fmpz_mul_ui(u_.get(), minusD1_.get(), 4);
-    fmpz_mul_ui(v_.get(), s_.get(), 4);
-    fmpz_gcd(g.get(), u_.get(), v_.get());
+    Integer u, v, g, rest, cube;
+    fmpz_mul_ui(u.get(), minusD1.get(), 4);
+    fmpz_mul_ui(v.get(), s.get(), 4);
+    fmpz_gcd(g.get(), u.get(), v.get());
     SplitCube(g.get(), k_.get(), rest.get());
     fmpz_pow_ui(cube.get(), k_.get(), 3);
-    fmpz_divexact(u_.get(), u_.get(), cube.get());
-    fmpz_divexact(v_.get(), v_.get(), cube.get());
+    fmpz_divexact(u.get(), u.get(), cube.get());
+    fmpz_divexact(v.get(), v.get(), cube.get());
+    uZero_ = u.IsZero();
+    vOne_ = fmpz_is_one(v.get());
+    uText_ = Text(u.get());
+    vText_ = Text(v.get());
+    nText_ = Text(n.get());
     half_ = true;
   }
 
-  // The real root's numerator terms beside -b (scaled by `scale` = 2 when half) over 3a x scale.
+  // Whether the cube roots carry a factor 1/2 (then the numerators are taken twice).
   bool Half() const { return half_; }
 
+  // The two cube roots written into `form`; their texts are made once for the three forms.
   CubeRootTerms Terms(FormBuilder& form) const {
     CubeRootTerms t;
     if (!half_) {
-      Whole(form, a_.get(), t.kA, t.fA);
-      Whole(form, b_.get(), t.kB, t.fB);
+      for (int i = 0; i < 2; ++i) {
+        Integer& k = i == 0 ? t.kA : t.kB;
+        int& factor = i == 0 ? t.fA : t.fB;
+        fmpz_set(k.get(), whole_[i].k.get());
+        factor =
+            whole_[i].mText.empty() ? -1 : form.Unary(FormOp::Cbrt, form.IntText(whole_[i].mText));
+      }
       return t;
     }
-    const int root = form.Unary(FormOp::Sqrt, form.Int(n_.get()));
-    Integer minusV;
-    fmpz_neg(minusV.get(), v_.get());
-    Integer one(1);
-    t.fA = form.Unary(FormOp::Cbrt,
-                      form.Combination({Constant(u_.get()), Times(v_.get(), root)}, one.get()));
-    const int root2 = form.Unary(FormOp::Sqrt, form.Int(n_.get()));
-    t.fB =
-        form.Unary(FormOp::Cbrt,
-                   form.Combination({Constant(u_.get()), Times(minusV.get(), root2)}, one.get()));
+    t.fA = form.Unary(FormOp::Cbrt, Radicand(form, false));
+    t.fB = form.Unary(FormOp::Cbrt, Radicand(form, true));
     fmpz_set(t.kA.get(), k_.get());
     fmpz_set(t.kB.get(), k_.get());
     return t;
   }
 
  private:
-  // cbrt(x) for an integer x as k x cbrt(m), or the integer k alone when m is 1.
-  static void Whole(FormBuilder& form, const fmpz_t x, Integer& k, int& factor) {
-    if (fmpz_is_zero(x)) {
-      fmpz_zero(k.get());
-      factor = -1;
-      return;
-    }
+  // cbrt(x) for an integer x as k x cbrt(m); no text for m when m is 1 (or x is 0).
+  struct WholeRoot {
+    Integer k;
+    std::string mText;
+  };
+
+  static WholeRoot WholeCubeRoot(const fmpz_t x) {
+    WholeRoot root;
+    if (fmpz_is_zero(x))
+      return root;
     Integer magnitude, m;
     fmpz_abs(magnitude.get(), x);
-    SplitCube(magnitude.get(), k.get(), m.get());
+    SplitCube(magnitude.get(), root.k.get(), m.get());
     if (fmpz_sgn(x) < 0)
-      fmpz_neg(k.get(), k.get());
-    factor = fmpz_is_one(m.get()) ? -1 : form.Unary(FormOp::Cbrt, form.Int(m.get()));
+      fmpz_neg(root.k.get(), root.k.get());
+    if (!fmpz_is_one(m.get()))
+      root.mText = Text(m.get());
+    return root;
   }
 
-  Integer s_, n_, minusD1_, a_, b_, u_, v_, k_;
+  // U + V sqrt(n), or U - V sqrt(n), with V > 0.
+  int Radicand(FormBuilder& form, bool minus) const {
+    int surd = form.Unary(FormOp::Sqrt, form.IntText(nText_));
+    if (!vOne_)
+      surd = form.Binary(FormOp::Multiply, form.IntText(vText_), surd);
+    if (uZero_)
+      return minus ? form.Unary(FormOp::Negate, surd) : surd;
+    return form.Binary(minus ? FormOp::Subtract : FormOp::Add, form.IntText(uText_), surd);
+  }
+
+  static std::string Text(const fmpz_t x) {
+    FormBuilder scratch;
+    scratch.Int(x);
+    return scratch.Take().steps.front().integer;
+  }
+
+  std::array<WholeRoot, 2> whole_;
+  Integer k_;
+  std::string uText_, vText_, nText_;
+  bool uZero_ = false;
+  bool vOne_ = false;
   bool half_ = false;
 };
 

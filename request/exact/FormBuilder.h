@@ -3,6 +3,7 @@
 #include <flint/fmpz.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@ class FormBuilder {
 
   int Int(const fmpz_t value);
   int Int(slong value);
+  int IntText(std::string text) { return Add(FormStep{FormOp::Integer, std::move(text), -1, -1}); }
   int Pi() { return Add(FormStep{FormOp::Pi, {}, -1, -1}); }
   int Unary(FormOp op, int operand) { return Add(FormStep{op, {}, operand, -1}); }
   int Binary(FormOp op, int left, int right) { return Add(FormStep{op, {}, left, right}); }

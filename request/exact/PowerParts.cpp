@@ -99,12 +99,24 @@ void MultiplyPower(fmpz_t out, std::uint64_t p, unsigned e) {
   fmpz_mul(out, out, power.get());
 }
 
-// How often p divides `rest`, removed from it, at a cost that does not grow with the count
-// times the length (the library divides by p, p^2, p^4, ... at once).
+// How often p divides `rest`, removed from it. A few times one division each; beyond, at a cost
+// that does not grow with the count times the length (the library divides by p, p^2, p^4, ...).
 unsigned RemoveFactor(fmpz_t rest, unsigned p) {
+  if (p == 2) {
+    const flint_bitcnt_t twos = fmpz_val2(rest);
+    fmpz_fdiv_q_2exp(rest, rest, twos);
+    return static_cast<unsigned>(twos);
+  }
+  unsigned e = 0;
+  do {
+    fmpz_divexact_ui(rest, rest, p);
+    ++e;
+  } while (e < 8 && fmpz_fdiv_ui(rest, p) == 0);
+  if (e < 8)
+    return e;
   Integer prime;
   fmpz_set_ui(prime.get(), p);
-  return static_cast<unsigned>(fmpz_remove(rest, rest, prime.get()));
+  return e + static_cast<unsigned>(fmpz_remove(rest, rest, prime.get()));
 }
 
 // Whether x > 0 is a k-th power (k = 2 or 3), with its root. Residues reject most numbers
