@@ -1,10 +1,10 @@
 // The exact-roots mode against the classic mode on the same batch of typed equations, measured
 // side by side in one run at 4 and at 18 digits: the companion as a whole (reading, solving,
-// writing the blocks) with and without --exact, the same requests in process, the loading of
-// the solver's library, and the cost of the very first exact request in a process once it is
-// loaded, as the window's first OK pays it. Then the worst-case table: a corpus of pathological
-// lines, each timed alone at every precision. `exact_bench --worst-cases` runs that table alone;
-// `exact_bench N` sets the batch's size.
+// writing the blocks) classic, with --exact and with --forms, the same requests in process, the
+// loading of the solver's library, and the cost of the very first exact request in a process once
+// it is loaded, as the window's first OK pays it. Then the worst-case table: a corpus of
+// pathological lines, each timed alone at every precision, with and without the forms. `exact_bench
+// --worst-cases` runs that table alone; `exact_bench N` sets the batch's size.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -31,6 +31,9 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The three ways a batch is solved: classic, exact digits, exact digits with exact forms.
+enum class Mode { Classic, Exact, Forms };
 
 // The batch of the companion's throughput bench: a few significant digits, moderate
 // exponents, some zeros, half quadratics and half cubics.
@@ -70,7 +73,7 @@ std::string WriteBatchFile(const std::vector<std::vector<std::string>>& batch) {
 
 // Wall seconds; the child's CPU seconds (user and system) in `cpuSeconds` when given, which
 // other processes on the machine disturb less.
-double RunCompanion(const std::string& input, int precision, bool exact,
+double RunCompanion(const std::string& input, int precision, Mode mode,
                     double* cpuSeconds = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -80,8 +83,10 @@ double RunCompanion(const std::string& input, int precision, bool exact,
   std::string digits = std::to_string(precision);
   std::vector<char*> argv{const_cast<char*>(ZANDRIX_SOLVE_PATH), const_cast<char*>("-p"),
                           digits.data()};
-  if (exact)
+  if (mode == Mode::Exact)
     argv.push_back(const_cast<char*>("--exact"));
+  if (mode == Mode::Forms)
+    argv.push_back(const_cast<char*>("--forms"));
   argv.push_back(nullptr);
   const auto start = Clock::now();
   pid_t pid = 0;
@@ -108,7 +113,7 @@ class CountingTranscript final : public zandrix::Transcript {
 };
 
 // One request as the window's OK runs it, in either mode.
-zandrix::RequestResult Request(const std::vector<std::string>& texts, bool exact,
+zandrix::RequestResult Request(const std::vector<std::string>& texts, Mode mode,
                                zandrix::Transcript& transcript,
                                const zandrix::PrecisionSource& precision) {
   std::array<zandrix::TextField, 4> fields;
@@ -117,6 +122,17 @@ zandrix::RequestResult Request(const std::vector<std::string>& texts, bool exact
     fields[i].SetText(texts[i]);
     pointers[i] = &fields[i];
   }
+  if (mode == Mode::Forms) {
+    const std::optional<zandrix::ExactProblem> problem = zandrix::ReadExactProblem(
+        std::span(pointers.data(), texts.size()), precision, '.', zandrix::WithForms::Yes);
+    if (!problem)
+      return {zandrix::RequestOutcome::InputError, zandrix::Fault::None};
+    const zandrix::ExactCancel never{false};
+    zandrix::WriteExactBlock(*problem, *zandrix::SolveExactProblem(*problem, never), transcript,
+                             zandrix::TextStyle{});
+    return {zandrix::RequestOutcome::Solved, zandrix::Fault::None};
+  }
+  const bool exact = mode == Mode::Exact;
   if (texts.size() == 3) {
     const std::span<zandrix::CoefficientField* const, 3> three(pointers.data(), 3);
     return exact ? zandrix::SolveExact2(three, transcript, precision, zandrix::TextStyle{})
@@ -127,12 +143,12 @@ zandrix::RequestResult Request(const std::vector<std::string>& texts, bool exact
                : zandrix::Solve3(four, transcript, precision, zandrix::TextStyle{});
 }
 
-double NsPerRequest(const std::vector<std::vector<std::string>>& batch, bool exact, int precision,
+double NsPerRequest(const std::vector<std::vector<std::string>>& batch, Mode mode, int precision,
                     std::size_t& sink) {
   CountingTranscript transcript;
   const zandrix::FixedPrecision digits(precision);
   const auto start = Clock::now();
-  for (const auto& texts : batch) Request(texts, exact, transcript, digits);
+  for (const auto& texts : batch) Request(texts, mode, transcript, digits);
   sink += transcript.chars;
   return std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
          static_cast<double>(batch.size());
@@ -142,19 +158,20 @@ double FirstRequestMicroseconds(const std::vector<std::string>& texts) {
   CountingTranscript transcript;
   const zandrix::FixedPrecision digits(4);
   const auto start = Clock::now();
-  Request(texts, true, transcript, digits);
+  Request(texts, Mode::Exact, transcript, digits);
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
 // One pathological line at one precision, timed alone: the best of three requests, as others
 // share the machine. False when the line did not read.
-bool WorstCaseMilliseconds(const zandrix::bench::Line& texts, int precision, double& ms) {
+bool WorstCaseMilliseconds(const zandrix::bench::Line& texts, int precision, Mode mode,
+                           double& ms) {
   CountingTranscript transcript;
   const zandrix::FixedPrecision digits(precision);
   ms = 1e30;
   for (int round = 0; round < 3; ++round) {
     const auto start = Clock::now();
-    const zandrix::RequestResult result = Request(texts, true, transcript, digits);
+    const zandrix::RequestResult result = Request(texts, mode, transcript, digits);
     ms = std::min(ms, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     if (result.outcome != zandrix::RequestOutcome::Solved)
       return false;
@@ -177,13 +194,12 @@ std::string Shown(const zandrix::bench::Line& line) {
 // alone; per family its slowest, then the slowest line of all in a companion of its own, less
 // the companion's time for an ordinary line (its start-up). False when a line is longer than
 // the bound covers or does not read.
-bool WorstCaseTable() {
-  constexpr double kBoundMilliseconds = 50;
+bool WorstCaseTable(Mode mode, double boundMilliseconds) {
   const std::vector<zandrix::bench::Family> families = zandrix::bench::WorstCaseCorpus();
   std::printf(
-      "\nworst cases: each line alone, every precision 2..18, best of 3 (target: every "
+      "\nworst cases%s: each line alone, every precision 2..18, best of 3 (target: every "
       "line <= %.0f ms)\n",
-      kBoundMilliseconds);
+      mode == Mode::Forms ? " with forms" : "", boundMilliseconds);
   std::printf("%-62s %5s %9s %4s\n", "family", "lines", "slowest", "at P");
   zandrix::bench::Line slowestLine;
   double slowest = 0;
@@ -200,7 +216,7 @@ bool WorstCaseTable() {
       }
       for (int precision = 2; precision <= 18; ++precision) {
         double ms = 0;
-        if (!WorstCaseMilliseconds(line, precision, ms)) {
+        if (!WorstCaseMilliseconds(line, precision, mode, ms)) {
           std::printf("  does not read: %s\n", Shown(line).c_str());
           sound = false;
           break;
@@ -229,9 +245,9 @@ bool WorstCaseTable() {
   double hardSeconds = 1e30, easySeconds = 1e30, hardCpu = 1e30, easyCpu = 1e30;
   for (int round = 0; round < 5; ++round) {
     double cpu = 0;
-    hardSeconds = std::min(hardSeconds, RunCompanion(hard, slowestPrecision, true, &cpu));
+    hardSeconds = std::min(hardSeconds, RunCompanion(hard, slowestPrecision, mode, &cpu));
     hardCpu = std::min(hardCpu, cpu);
-    easySeconds = std::min(easySeconds, RunCompanion(easy, slowestPrecision, true, &cpu));
+    easySeconds = std::min(easySeconds, RunCompanion(easy, slowestPrecision, mode, &cpu));
     easyCpu = std::min(easyCpu, cpu);
   }
   std::remove(hard.c_str());
@@ -240,7 +256,7 @@ bool WorstCaseTable() {
       "  in a companion of its own, CPU (wall): %.1f ms (%.1f), an ordinary line %.1f ms "
       "(%.1f):\n  %.1f ms of CPU beyond start-up (target <= %.0f)\n",
       hardCpu * 1000, hardSeconds * 1000, easyCpu * 1000, easySeconds * 1000,
-      (hardCpu - easyCpu) * 1000, kBoundMilliseconds);
+      (hardCpu - easyCpu) * 1000, boundMilliseconds);
   return sound;
 }
 
@@ -280,34 +296,38 @@ int main(int argc, char** argv) {
   const double nextEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999998"});
 
   if (worstCasesOnly)
-    return WorstCaseTable() ? 0 : 1;
+    return WorstCaseTable(Mode::Exact, 50) & WorstCaseTable(Mode::Forms, 100) ? 0 : 1;
   const auto batch = MakeBatch(equations);
   const std::string file = WriteBatchFile(batch);
   std::printf("exact_bench: %ld equations as the companion's batch (half quadratic, half cubic)\n",
               equations);
-  std::printf("%-34s %12s %12s %8s %8s\n", "", "classic", "--exact", "ratio", "target");
+  std::printf("%-34s %10s %10s %6s %6s %10s %6s %6s\n", "", "classic", "--exact", "ratio", "target",
+              "--forms", "ratio", "target");
   std::size_t sink = 0;
   for (const int precision : {4, 18}) {
-    double classic = 1e30, exact = 1e30, classicCpu = 1e30, exactCpu = 1e30;
-    double classicNs = 1e30, exactNs = 1e30;
-    RunCompanion(file, precision, false);  // warm the page cache and the binary
+    constexpr Mode kModes[] = {Mode::Classic, Mode::Exact, Mode::Forms};
+    double seconds[3] = {1e30, 1e30, 1e30}, cpuSeconds[3] = {1e30, 1e30, 1e30};
+    double ns[3] = {1e30, 1e30, 1e30};
+    RunCompanion(file, precision, Mode::Classic);  // warm the page cache and the binary
     for (int round = 0; round < 3; ++round) {
-      // Interleaved, best of three, so that load from other processes hits both.
-      double cpu = 0;
-      classic = std::min(classic, RunCompanion(file, precision, false, &cpu));
-      classicCpu = std::min(classicCpu, cpu);
-      exact = std::min(exact, RunCompanion(file, precision, true, &cpu));
-      exactCpu = std::min(exactCpu, cpu);
-      classicNs = std::min(classicNs, NsPerRequest(batch, false, precision, sink));
-      exactNs = std::min(exactNs, NsPerRequest(batch, true, precision, sink));
+      // Interleaved, best of three, so that load from other processes hits all alike.
+      for (int m = 0; m < 3; ++m) {
+        double cpu = 0;
+        seconds[m] = std::min(seconds[m], RunCompanion(file, precision, kModes[m], &cpu));
+        cpuSeconds[m] = std::min(cpuSeconds[m], cpu);
+        ns[m] = std::min(ns[m], NsPerRequest(batch, kModes[m], precision, sink));
+      }
     }
     const char* target = precision == 4 ? "<= 3" : "<= 3.5";
-    std::printf("companion, %2d digits, seconds       %12.3f %12.3f %8.2f %8s\n", precision,
-                classic, exact, exact / classic, target);
-    std::printf("companion, %2d digits, CPU seconds   %12.3f %12.3f %8.2f %8s\n", precision,
-                classicCpu, exactCpu, exactCpu / classicCpu, target);
-    std::printf("in process, %2d digits, ns/request   %12.1f %12.1f %8.2f\n", precision, classicNs,
-                exactNs, exactNs / classicNs);
+    const char* formsTarget = precision == 4 ? "<= 10" : "";
+    std::printf("companion, %2d digits, seconds       %10.3f %10.3f %6.2f %6s %10.3f %6.2f %6s\n",
+                precision, seconds[0], seconds[1], seconds[1] / seconds[0], target, seconds[2],
+                seconds[2] / seconds[0], formsTarget);
+    std::printf("companion, %2d digits, CPU seconds   %10.3f %10.3f %6.2f %6s %10.3f %6.2f %6s\n",
+                precision, cpuSeconds[0], cpuSeconds[1], cpuSeconds[1] / cpuSeconds[0], target,
+                cpuSeconds[2], cpuSeconds[2] / cpuSeconds[0], formsTarget);
+    std::printf("in process, %2d digits, ns/request   %10.1f %10.1f %6.2f %6s %10.1f %6.2f\n",
+                precision, ns[0], ns[1], ns[1] / ns[0], "", ns[2], ns[2] / ns[0]);
   }
   std::remove(file.c_str());
   std::printf(
@@ -316,6 +336,7 @@ int main(int argc, char** argv) {
       "  root on a tie (exact tie test) %.0f us; first close cluster (enclosures) %.0f us,\n"
       "  the next one %.0f us\n",
       loadMicroseconds, firstOrdinary, firstTie, firstEnclosures, nextEnclosures);
-  const bool sound = WorstCaseTable();
+  const bool exactSound = WorstCaseTable(Mode::Exact, 50);
+  const bool sound = WorstCaseTable(Mode::Forms, 100) && exactSound;
   return sink == 0 || !sound ? 1 : 0;
 }

@@ -27,6 +27,7 @@ struct SolveSettings {
   char csvDelimiter = ',';
   bool exact = false;
   long long firstLine = 1;  // the number of the first line of every input
+  bool forms = false;       // exact roots with their exact forms
 };
 
 struct BatchOutcome {

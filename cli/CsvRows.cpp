@@ -3,12 +3,10 @@
 namespace zandrix::cli {
 namespace {
 
-constexpr std::string_view kColumns[] = {"file",     "line",     "degree",
-                                         "kind",     "exact",    "equation",
-                                         "root1_re", "root1_im", "root1_multiplicity",
-                                         "root2_re", "root2_im", "root2_multiplicity",
-                                         "root3_re", "root3_im", "root3_multiplicity",
-                                         "error",    "message"};
+constexpr std::string_view kLeadingColumns[] = {"file", "line",  "degree",
+                                                "kind", "exact", "equation"};
+constexpr std::string_view kRootColumns[] = {"_re", "_im", "_multiplicity", "_form_re", "_form_im"};
+constexpr std::string_view kTrailingColumns[] = {"error", "message"};
 
 }  // namespace
 
@@ -27,13 +25,22 @@ void CsvRows::AppendField(std::string& out, std::string_view text) const {
 }
 
 void CsvRows::AppendHeader(std::string& out) const {
-  bool first = true;
-  for (const std::string_view column : kColumns) {
-    if (!first)
-      out.push_back(delimiter_);
+  for (const std::string_view column : kLeadingColumns) {
     out.append(column);
-    first = false;
+    out.push_back(delimiter_);
   }
+  const std::size_t perRoot = forms_ ? 5 : 3;
+  for (char slot = '1'; slot <= '3'; ++slot) {
+    for (std::size_t i = 0; i < perRoot; ++i) {
+      out.append("root");
+      out.push_back(slot);
+      out.append(kRootColumns[i]);
+      out.push_back(delimiter_);
+    }
+  }
+  out.append(kTrailingColumns[0]);
+  out.push_back(delimiter_);
+  out.append(kTrailingColumns[1]);
   out.push_back('\n');
 }
 
@@ -54,8 +61,7 @@ void CsvRows::AppendRow(std::string& out, const EquationRecord& record) const {
   for (int i = 0; i < 3; ++i) {
     out.push_back(delimiter_);
     if (i >= record.rootCount) {
-      out.push_back(delimiter_);
-      out.push_back(delimiter_);
+      out.append(forms_ ? 4 : 2, delimiter_);
       continue;
     }
     const RootText& root = record.roots[static_cast<std::size_t>(i)];
@@ -64,6 +70,12 @@ void CsvRows::AppendRow(std::string& out, const EquationRecord& record) const {
     AppendField(out, root.im);
     out.push_back(delimiter_);
     out.push_back(static_cast<char>('0' + root.multiplicity));
+    if (forms_) {
+      out.push_back(delimiter_);
+      AppendField(out, root.formRe);
+      out.push_back(delimiter_);
+      AppendField(out, root.formIm);
+    }
   }
   out.push_back(delimiter_);
   out.append(ErrorName(record.error));

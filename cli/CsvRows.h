@@ -12,8 +12,9 @@ namespace zandrix::cli {
 // a quote or a line end; quotes doubled). Rows end with a line feed.
 class CsvRows {
  public:
-  // ';' when the comma is the decimal mark, ',' otherwise.
-  explicit CsvRows(char delimiter) : delimiter_(delimiter) {}
+  // ';' when the comma is the decimal mark, ',' otherwise. With forms, each root slot also has
+  // the exact forms of its parts after its multiplicity.
+  explicit CsvRows(char delimiter, bool forms = false) : delimiter_(delimiter), forms_(forms) {}
 
   void AppendHeader(std::string& out) const;
   void AppendRow(std::string& out, const EquationRecord& record) const;
@@ -22,6 +23,7 @@ class CsvRows {
   void AppendField(std::string& out, std::string_view text) const;
 
   char delimiter_;
+  bool forms_;
 };
 
 }  // namespace zandrix::cli

@@ -32,8 +32,13 @@ class StringTranscript final : public Transcript {
 }  // namespace
 
 EquationOutput::EquationOutput(OutputFormat format, const PrecisionSource& precision,
-                               const TextStyle& style, char csvDelimiter, bool exact)
-    : format_(format), exact_(exact), precision_(precision), style_(style), csv_(csvDelimiter) {}
+                               const TextStyle& style, char csvDelimiter, bool exact, bool forms)
+    : format_(format),
+      exact_(exact || forms),
+      forms_(forms),
+      precision_(precision),
+      style_(style),
+      csv_(csvDelimiter, forms) {}
 
 void EquationOutput::AppendPreamble(std::string& out) const {
   if (format_ == OutputFormat::Csv)
@@ -102,14 +107,15 @@ void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Locati
 void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set, int fieldCount,
                                 const Location& where, ChunkResult& result) {
   const int precision = precision_.Precision();
-  const ExactSolution solution = SolveExactly(fieldCount - 1, set, precision);
+  const ExactSolution solution =
+      SolveExactly(fieldCount - 1, set, precision, forms_ ? WithForms::Yes : WithForms::No);
   if (format_ == OutputFormat::Text) {
     StringTranscript transcript(result.out);
     WriteExactSolution(solution, transcript, precision, style_);
     return;
   }
   StartRecord(where);
-  FillFromExact(solution, precision, style_.decimalSeparator, record_);
+  FillFromExact(solution, precision, style_.decimalSeparator, forms_, record_);
   AppendRecord(result);
 }
 

@@ -29,7 +29,7 @@ struct Location {
 class EquationOutput {
  public:
   EquationOutput(OutputFormat format, const PrecisionSource& precision, const TextStyle& style,
-                 char csvDelimiter, bool exact = false);
+                 char csvDelimiter, bool exact = false, bool forms = false);
 
   // Whether lines are solved by the exact solver (SolveExact) rather than the classic one.
   bool Exact() const { return exact_; }
@@ -60,6 +60,7 @@ class EquationOutput {
 
   OutputFormat format_;
   bool exact_;
+  bool forms_;  // exact roots with their forms
   const PrecisionSource& precision_;
   TextStyle style_;
   CsvRows csv_;

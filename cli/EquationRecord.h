@@ -19,6 +19,8 @@ struct RootText {
   std::string re;
   std::string im;
   int multiplicity = 1;
+  std::string formRe;  // the exact forms, with forms only
+  std::string formIm;
 };
 
 // What the structured formats write about one equation, independent of the solver that
@@ -29,6 +31,7 @@ struct EquationRecord {
   int degree = -1;        // of the equation actually solved (0..3); -1 when unknown
   RootKind kind = RootKind::None;
   bool exact = false;
+  bool forms = false;    // the roots carry their exact forms
   std::string equation;  // the transcript's equation line; empty when the line did not read
   std::array<RootText, 3> roots{};  // a conjugate pair gives two entries
   int rootCount = 0;
@@ -40,6 +43,7 @@ struct EquationRecord {
     degree = -1;
     kind = RootKind::None;
     exact = false;
+    forms = false;
     equation.clear();
     rootCount = 0;
     error = RecordError::None;

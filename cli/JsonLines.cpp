@@ -103,6 +103,12 @@ void AppendJsonLine(std::string& out, const EquationRecord& record) {
     AppendJsonString(out, root.im);
     out.append(",\"multiplicity\":");
     out.push_back(static_cast<char>('0' + root.multiplicity));
+    if (record.forms) {
+      out.append(",\"form_re\":");
+      AppendJsonString(out, root.formRe);
+      out.append(",\"form_im\":");
+      AppendJsonString(out, root.formIm);
+    }
     out.push_back('}');
   }
   out.append("],\"error\":");

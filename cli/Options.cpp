@@ -134,6 +134,9 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
       options.showVersion = true;
     } else if (name == "--exact" && !split.value) {
       options.exact = true;
+    } else if (name == "--forms" && !split.value) {
+      options.forms = true;
+      options.exact = true;
     } else if (name == "-p" || name == "--precision") {
       const auto value = takeValue();
       if (!value) {
@@ -246,6 +249,8 @@ std::string UsageText() {
          "      --language en|nl  language of the result texts (default en)\n"
          "      --exact           exact roots: the classification decided exactly and every\n"
          "                        printed digit correctly rounded; no arithmetic faults\n"
+         "      --forms           with --exact, and each root also as its exact form:\n"
+         "                        7/3, (3 + sqrt(5))/2, cbrt( ), cos(acos( )/3)\n"
          "      --format text|jsonl|csv  the transcript (default), one JSON object a line, or\n"
          "                        CSV with a header row (';' between fields with --decimal comma)\n"
          "  -f, --file FILE       read equations from FILE ('-' standard input); repeatable\n"

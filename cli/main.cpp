@@ -115,9 +115,9 @@ int main(int argc, char** argv) {
       LanguageOfByte(static_cast<std::uint8_t>(options.language)).value_or(Language::English),
       DecimalSeparatorOfItem(options.decimalPoint).value_or('.')};
   const FixedPrecision precision(options.precision);
-  const SolveSettings settings{options.format, &precision,
-                               style,          options.decimalPoint == 1 ? ';' : ',',
-                               options.exact,  options.firstLine};
+  const SolveSettings settings{
+      options.format, &precision,        style,        options.decimalPoint == 1 ? ';' : ',',
+      options.exact,  options.firstLine, options.forms};
 
   // The exact solver's library, before any input: without it nothing could be solved.
   if (options.exact) {
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   Progress progress(ShowsProgress(inputs, outFd), TotalSize(inputs));
   ResultWriter writer(outFd, progress);
   EquationOutput output(settings.format, precision, settings.style, settings.csvDelimiter,
-                        settings.exact);
+                        settings.exact, settings.forms);
   if (options.csvHeader) {
     std::string preamble;
     output.AppendPreamble(preamble);

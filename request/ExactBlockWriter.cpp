@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "BlockWriter.h"
+#include "FormText.h"
 #include "NumberLayout.h"
 #include "Solution.h"
 
@@ -27,6 +28,19 @@ void AppendUnknown(std::string& line, int power) {
     line.push_back(static_cast<char>('0' + power));
   }
   line.push_back(' ');
+}
+
+// " = " and the exact form where the numbers shown are not the exact value; a pair's form is
+// written as its numbers are.
+void AppendForms(std::string& line, const ExactRoot& root) {
+  if (root.forms.re.empty() || root.forms.numbersExact)
+    return;
+  line += " = ";
+  AppendFormText(line, root.forms.re);
+  if (root.IsPair()) {
+    line += kPairInfix;
+    AppendFormText(line, root.forms.im);
+  }
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, i
       line += kPairInfix;
       AppendNumber(line, root.im, false, precision, separator);
     }
+    AppendForms(line, root);
     transcript.AppendLine(line);
   }
   transcript.AppendLine("");

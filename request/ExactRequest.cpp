@@ -32,8 +32,9 @@ RequestResult SolveExact3(std::span<CoefficientField* const, 4> fieldsHighestPow
 
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
-    char decimalSeparator) {
+    char decimalSeparator, WithForms forms) {
   ExactProblem problem;
+  problem.forms = forms;
   if (!ReadExactCoefficients(fieldsHighestPowerFirst, decimalSeparator, problem.coefficients))
     return std::nullopt;
   problem.degree = static_cast<int>(fieldsHighestPowerFirst.size()) - 1;
@@ -43,7 +44,8 @@ std::optional<ExactProblem> ReadExactProblem(
 
 std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
                                                const ExactCancel& cancel) {
-  return SolveExactlyUnlessCancelled(problem.degree, problem.coefficients, problem.digits, cancel);
+  return SolveExactlyUnlessCancelled(problem.degree, problem.coefficients, problem.digits, cancel,
+                                     problem.forms);
 }
 
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,

@@ -10,15 +10,15 @@ namespace zandrix {
 // kExactEntryRevision, so a library left over from another build is refused, not called.
 struct ExactEntry {
   int revision;
-  ExactSolution (*solve)(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                         int precision);
+  ExactSolution (*solve)(int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
+                         WithForms forms);
   void (*releaseThreadCaches)();
   std::optional<ExactSolution> (*solveUnlessCancelled)(
       int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-      const ExactCancel& cancel);
+      const ExactCancel& cancel, WithForms forms);
 };
 
-inline constexpr int kExactEntryRevision = 2;
+inline constexpr int kExactEntryRevision = 3;
 
 // The library's one exported symbol, a function returning its ExactEntry.
 inline constexpr const char* kExactEntrySymbol = "zandrix_exact_entry";

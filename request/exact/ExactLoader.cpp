@@ -260,14 +260,14 @@ void PreloadExactRoots() {
 }
 
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                           int precision) {
-  return LoadedEntry().solve(degree, coefficients, precision);
+                           int precision, WithForms forms) {
+  return LoadedEntry().solve(degree, coefficients, precision, forms);
 }
 
 std::optional<ExactSolution> SolveExactlyUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-    const ExactCancel& cancel) {
-  return LoadedEntry().solveUnlessCancelled(degree, coefficients, precision, cancel);
+    const ExactCancel& cancel, WithForms forms) {
+  return LoadedEntry().solveUnlessCancelled(degree, coefficients, precision, cancel, forms);
 }
 
 void ReleaseExactThreadCaches() {

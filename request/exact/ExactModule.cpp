@@ -4,14 +4,14 @@
 namespace {
 
 zandrix::ExactSolution Solve(int degree, const std::array<zandrix::ExactDecimal, 4>& coefficients,
-                             int precision) {
-  return zandrix::SolveExactly(degree, coefficients, precision);
+                             int precision, zandrix::WithForms forms) {
+  return zandrix::SolveExactly(degree, coefficients, precision, forms);
 }
 
 std::optional<zandrix::ExactSolution> SolveUnlessCancelled(
     int degree, const std::array<zandrix::ExactDecimal, 4>& coefficients, int precision,
-    const zandrix::ExactCancel& cancel) {
-  return zandrix::SolveExactlyUnlessCancelled(degree, coefficients, precision, cancel);
+    const zandrix::ExactCancel& cancel, zandrix::WithForms forms) {
+  return zandrix::SolveExactlyUnlessCancelled(degree, coefficients, precision, cancel, forms);
 }
 
 constexpr zandrix::ExactEntry kEntry{zandrix::kExactEntryRevision, &Solve,

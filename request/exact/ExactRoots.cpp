@@ -6,6 +6,7 @@
 
 #include "DecimalRounding.h"
 #include "EnclosedRoots.h"
+#include "ExactForms.h"
 #include "FilteredRoots.h"
 #include "FormatNumber.h"
 #include "IntegerPolynomial.h"
@@ -20,7 +21,7 @@ bool Cancelled(const ExactCancel* cancel) {
 
 // Nothing only when `cancel` was set.
 std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                                   int precision, const ExactCancel* cancel) {
+                                   int precision, const ExactCancel* cancel, WithForms forms) {
   const int p = ClampPrecision(precision);
   const int highest = degree == 3 ? 3 : 2;
   ExactSolution out;
@@ -51,20 +52,25 @@ std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>
   if (!roots)
     return std::nullopt;
   exact::Arrange(f.degree, std::move(*roots), out);
+  if (forms == WithForms::Yes) {
+    if (Cancelled(cancel))
+      return std::nullopt;
+    exact::AttachForms(f, out);
+  }
   return out;
 }
 
 }  // namespace
 
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                           int precision) {
-  return *Solve(degree, coefficients, precision, nullptr);
+                           int precision, WithForms forms) {
+  return *Solve(degree, coefficients, precision, nullptr, forms);
 }
 
 std::optional<ExactSolution> SolveExactlyUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-    const ExactCancel& cancel) {
-  return Solve(degree, coefficients, precision, &cancel);
+    const ExactCancel& cancel, WithForms forms) {
+  return Solve(degree, coefficients, precision, &cancel, forms);
 }
 
 void ReleaseExactThreadCaches() {

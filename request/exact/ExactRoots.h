@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ReadExactDecimal.h"
+#include "RootForm.h"
 #include "Solution.h"
 
 namespace zandrix {
@@ -29,6 +30,7 @@ struct ExactRoot {
   RoundedDecimal re;
   RoundedDecimal im;
   int multiplicity = 1;
+  RootForms forms;  // filled only when forms were asked for
 
   bool IsPair() const { return !im.IsZero(); }
 };
@@ -43,6 +45,9 @@ struct ExactSolution {
                                                  // printed as 1
 };
 
+// Whether a solve also writes each root's exact form (RootForms).
+enum class WithForms : bool { No, Yes };
+
 // Frees what the exact solver keeps for the calling thread (the big-integer libraries cache
 // memory per thread). A thread that solved exactly calls it before it ends; calling it in a
 // thread that never did, or twice, is harmless.
@@ -54,9 +59,10 @@ void ReleaseExactThreadCaches();
 // however close), real roots print in descending order, and every number is the exact value
 // correctly rounded to `precision` significant digits (brought into 2..18). The solver itself
 // never fails; where the library is loaded at run time (ExactLoader.h), a library that cannot be
-// loaded throws ExactRootsUnavailable.
+// loaded throws ExactRootsUnavailable. With forms, every root line also carries its exact
+// form (ExactForms.h tells which shapes they take).
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                           int precision);
+                           int precision, WithForms forms = WithForms::No);
 
 // Asks an exact solve in progress to stop. Any thread may set it (cancel.store(true)); the
 // solve looks at it before it starts and between its steps of big-number arithmetic, so it
@@ -71,6 +77,6 @@ using ExactCancel = std::atomic<bool>;
 // resets it before the next solve.
 std::optional<ExactSolution> SolveExactlyUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-    const ExactCancel& cancel);
+    const ExactCancel& cancel, WithForms forms = WithForms::No);
 
 }  // namespace zandrix

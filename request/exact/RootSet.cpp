@@ -9,7 +9,7 @@ namespace zandrix::exact {
 namespace {
 
 ExactRoot RealLine(RoundedDecimal& value, int multiplicity) {
-  return ExactRoot{std::move(value), RoundedDecimal{}, multiplicity};
+  return ExactRoot{std::move(value), RoundedDecimal{}, multiplicity, {}};
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void Arrange(int degree, RootSet roots, ExactSolution& out) {
     out.kind = degree == 2 ? RootKind::TwoComplex : RootKind::OneRealTwoComplex;
     if (degree == 3)
       out.roots.push_back(RealLine(roots.reals.front().value, 1));
-    out.roots.push_back(ExactRoot{std::move(roots.re), std::move(roots.im), 1});
+    out.roots.push_back(ExactRoot{std::move(roots.re), std::move(roots.im), 1, {}});
     return;
   }
   if (roots.reals.size() == 1) {

@@ -283,5 +283,70 @@ TEST(ExactExtremes, EveryLineThatReadsGivesACompleteBlock) {
   }
 }
 
+// The block with exact forms: a form after the numbers that are not exact, nothing after
+// those that are, the same forms in both languages and with either separator.
+Lines SolveWithForms(const std::vector<std::string>& texts, const TextStyle& style) {
+  std::array<TextField, 4> fields;
+  std::array<CoefficientField*, 4> pointers{};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    fields[i].SetText(texts[i]);
+    pointers[i] = &fields[i];
+  }
+  const FixedPrecision precision(4);
+  const std::optional<ExactProblem> problem = ReadExactProblem(
+      std::span(pointers.data(), texts.size()), precision, style.decimalSeparator, WithForms::Yes);
+  if (!problem)
+    return {"does not read"};
+  const ExactCancel never{false};
+  RecordingTranscript transcript;
+  WriteExactBlock(*problem, *SolveExactProblem(*problem, never), transcript, style);
+  return transcript.lines;
+}
+
+TEST(ExactForms, WholeBlocksInBothLanguagesAndWithTheComma) {
+  struct Case {
+    std::vector<std::string> texts;
+    TextStyle style;
+    Lines expected;
+  };
+  const auto text = [](Message id, Language language) {
+    return std::string(MessageText(id, language));
+  };
+  const Case cases[] = {
+      {{"1", "-3", "1"},
+       {},
+       {"x^2 - 3 x + 1 = 0", text(Message::TwoSeparate, Language::English),
+        "x1 = 2.618 = (3 + sqrt(5))/2", "x2 = 0.382 = (3 - sqrt(5))/2", ""}},
+      {{"1", "-3", "1"},
+       {Language::Dutch, ','},
+       {"x^2 - 3 x + 1 = 0", text(Message::TwoSeparate, Language::Dutch),
+        "x1 = 2,618 = (3 + sqrt(5))/2", "x2 = 0,382 = (3 - sqrt(5))/2", ""}},
+      {{"1", "1", "1"},
+       {Language::Dutch, ','},
+       {"x^2 + x + 1 = 0", text(Message::TwoComplex, Language::Dutch),
+        "x1,2 = -0,5 +/- i * 0,866 = -1/2 +/- i * sqrt(3)/2", ""}},
+      {{"2", "-3", "-2"},
+       {},
+       {"2 x^2 - 3 x - 2 = 0", text(Message::TwoSeparate, Language::English), "x1 = 2", "x2 = -0.5",
+        ""}},
+      {{"0,5", "-1", "-1"},
+       {Language::English, ','},
+       {"0,5 x^2 - x - 1 = 0", text(Message::TwoSeparate, Language::English),
+        "x1 = 2,732 = 1 + sqrt(3)", "x2 = -0,7321 = 1 - sqrt(3)", ""}},
+      {{"3", "-1", "0", "0"},
+       {},
+       {"3 x^3 - x^2 = 0", text(Message::OneSeparateTwoIdentical, Language::English),
+        "x1 = 0.3333 = 1/3", "x2 = x3 = 0", ""}},
+      {{"1", "0", "0", "-2"},
+       {Language::Dutch, '.'},
+       {"x^3 - 2 = 0", text(Message::OneRealTwoComplex, Language::Dutch), "x1 = 1.26 = cbrt(2)",
+        "x2,3 = -0.63 +/- i * 1.091 = -cbrt(2)/2 +/- i * sqrt(3)*cbrt(2)/2", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.front() + " " + c.texts[1]);
+    EXPECT_EQ(SolveWithForms(c.texts, c.style), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace zandrix

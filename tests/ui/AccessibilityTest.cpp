@@ -416,8 +416,9 @@ class GraphAccessibilityTest : public AccessibilityTest {
     auto* graph = window->findChild<zandrix::graph::GraphWindow*>();
     EXPECT_NE(graph, nullptr);
     // The graph solves on a thread of its own; its description is there once it stops working.
-    if (graph != nullptr)
+    if (graph != nullptr) {
       EXPECT_TRUE(QTest::qWaitFor([graph] { return !graph->Working(); }, 60000));
+    }
     return graph;
   }
 };

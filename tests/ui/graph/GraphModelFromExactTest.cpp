@@ -22,7 +22,7 @@ RoundedDecimal Dec(bool negative, const char* digits, std::int64_t exponent) {
 }
 
 ExactRoot RealRoot(RoundedDecimal re, int multiplicity = 1) {
-  return ExactRoot{re, RoundedDecimal{}, multiplicity};
+  return ExactRoot{re, RoundedDecimal{}, multiplicity, {}};
 }
 
 class FromExactTest : public ::testing::Test {};
@@ -35,9 +35,9 @@ TEST_F(FromExactTest, PairAndRealRootOfXCubedPlusEight) {
   shown.coefficients = placing.coefficients;
   placing.coefficientIsOne[3] = shown.coefficientIsOne[3] = true;
   placing.roots = {RealRoot(Dec(true, "2", 1)),
-                   ExactRoot{Dec(false, "1", 1), Dec(false, "173205080756887729", 1), 1}};
+                   ExactRoot{Dec(false, "1", 1), Dec(false, "173205080756887729", 1), 1, {}}};
   shown.roots = {RealRoot(Dec(true, "2", 1)),
-                 ExactRoot{Dec(false, "1", 1), Dec(false, "1732", 1), 1}};
+                 ExactRoot{Dec(false, "1", 1), Dec(false, "1732", 1), 1, {}}};
   const GraphModel model = FromExact(placing, shown, 4, '.');
   EXPECT_TRUE(model.solved);
   EXPECT_EQ(model.degree, 3);
@@ -67,7 +67,7 @@ TEST_F(FromExactTest, PrefixesFollowTheTranscript) {
        3},
       {RootKind::ThreeIdentical, {RealRoot(Dec(true, "1", 1), 3)}, {"x1 = x2 = x3 = -1"}, 3},
       {RootKind::TwoComplex,
-       {ExactRoot{Dec(true, "5", 0), Dec(false, "5", 0), 1}},
+       {ExactRoot{Dec(true, "5", 0), Dec(false, "5", 0), 1, {}}},
        {"x1,2 = -0.5 +/- i * 0.5"},
        2},
       {RootKind::Identity, {}, {}, 0},

@@ -1,0 +1,229 @@
+#include "PowerParts.h"
+
+#include <flint/ulong_extras.h>
+
+#include <array>
+#include <cstdint>
+
+#include "Integer.h"
+#include "WordFactors.h"
+
+namespace zandrix::exact {
+namespace {
+
+constexpr unsigned kTrialBound = 1000;
+constexpr std::size_t kTrialPrimeCount = 168;  // the primes below 1000
+
+constexpr std::array<unsigned, kTrialPrimeCount> TrialPrimes() {
+  std::array<unsigned, kTrialPrimeCount> primes{};
+  std::size_t count = 0;
+  for (unsigned n = 2; n < kTrialBound; ++n) {
+    bool prime = true;
+    for (unsigned d = 2; d * d <= n; ++d)
+      if (n % d == 0)
+        prime = false;
+    if (prime)
+      primes[count++] = n;
+  }
+  return primes;
+}
+
+constexpr std::array<unsigned, kTrialPrimeCount> kTrialPrimes = TrialPrimes();
+
+// Divisibility by an odd prime without a division: x is a multiple of p exactly when
+// x p^-1 mod 2^64 is at most (2^64 - 1) / p.
+struct OddDivisor {
+  std::uint64_t inverse = 0;
+  std::uint64_t limit = 0;
+};
+
+constexpr std::array<OddDivisor, kTrialPrimeCount> OddDivisors() {
+  std::array<OddDivisor, kTrialPrimeCount> divisors{};
+  for (std::size_t i = 1; i < kTrialPrimeCount; ++i) {
+    const std::uint64_t p = kTrialPrimes[i];
+    std::uint64_t inverse = p;  // Newton's iteration doubles the correct low bits each time
+    for (int k = 0; k < 6; ++k) inverse *= 2 - p * inverse;
+    divisors[i] = {inverse, UINT64_MAX / p};
+  }
+  return divisors;
+}
+
+constexpr std::array<OddDivisor, kTrialPrimeCount> kOddDivisors = OddDivisors();
+
+bool Divides(std::size_t primeIndex, std::uint64_t x) {
+  if (primeIndex == 0)
+    return (x & 1) == 0;
+  return x * kOddDivisors[primeIndex].inverse <= kOddDivisors[primeIndex].limit;
+}
+
+// Consecutive trial primes whose product fits a word: one division of a long number by the
+// product finds which of them may divide it.
+struct PrimeGroup {
+  std::size_t first = 0;
+  std::size_t end = 0;
+  std::uint64_t product = 1;
+};
+
+constexpr std::size_t kGroupCount = 40;  // enough for the 168 primes, ten bits each at most
+
+constexpr std::array<PrimeGroup, kGroupCount> PrimeGroups() {
+  std::array<PrimeGroup, kGroupCount> groups{};
+  std::size_t g = 0;
+  groups[0].first = 0;
+  for (std::size_t i = 0; i < kTrialPrimeCount; ++i) {
+    const std::uint64_t p = kTrialPrimes[i];
+    if (groups[g].product > UINT64_MAX / p) {
+      groups[g].end = i;
+      ++g;
+      groups[g].first = i;
+    }
+    groups[g].product *= p;
+  }
+  groups[g].end = kTrialPrimeCount;
+  return groups;
+}
+
+constexpr std::array<PrimeGroup, kGroupCount> kPrimeGroups = PrimeGroups();
+
+// out *= p^e; e may run into the thousands for the powers of 2 and 5 of long decimals.
+void MultiplyPower(fmpz_t out, std::uint64_t p, unsigned e) {
+  if (e == 0)
+    return;
+  if (e == 1) {
+    fmpz_mul_ui(out, out, p);
+    return;
+  }
+  Integer power;
+  fmpz_set_ui(power.get(), p);
+  fmpz_pow_ui(power.get(), power.get(), e);
+  fmpz_mul(out, out, power.get());
+}
+
+// How often p divides `rest`, removed from it. A few times one division each; beyond, at a cost
+// that does not grow with the count times the length (the library divides by p, p^2, p^4, ...).
+unsigned RemoveFactor(fmpz_t rest, unsigned p) {
+  if (p == 2) {
+    const flint_bitcnt_t twos = fmpz_val2(rest);
+    fmpz_fdiv_q_2exp(rest, rest, twos);
+    return static_cast<unsigned>(twos);
+  }
+  unsigned e = 0;
+  do {
+    fmpz_divexact_ui(rest, rest, p);
+    ++e;
+  } while (e < 8 && fmpz_fdiv_ui(rest, p) == 0);
+  if (e < 8)
+    return e;
+  Integer prime;
+  fmpz_set_ui(prime.get(), p);
+  return e + static_cast<unsigned>(fmpz_remove(rest, rest, prime.get()));
+}
+
+// Whether x > 0 is a k-th power (k = 2 or 3), with its root. Residues reject most numbers
+// before any root is taken: squares by the library's own test, cubes by their residues modulo
+// 7, 9 and 13, which cubes leave at 3, 3 and 5 values of the 7, 9 and 13 there are.
+bool IsPower(const fmpz_t x, unsigned k, fmpz_t root) {
+  if (k == 2) {
+    if (!fmpz_is_square(x))
+      return false;
+    fmpz_sqrt(root, x);
+    return true;
+  }
+  const std::uint64_t r = fmpz_fdiv_ui(x, 7 * 9 * 13);
+  const std::uint64_t r7 = r % 7, r9 = r % 9, r13 = r % 13;
+  if (!(r7 == 0 || r7 == 1 || r7 == 6) || !(r9 == 0 || r9 == 1 || r9 == 8) ||
+      !(r13 == 0 || r13 == 1 || r13 == 5 || r13 == 8 || r13 == 12))
+    return false;
+  fmpz_root(root, x, 3);
+  Integer power;
+  fmpz_pow_ui(power.get(), root, 3);
+  return fmpz_equal(power.get(), x);
+}
+
+std::uint64_t Power(std::uint64_t p, unsigned k) {
+  std::uint64_t result = 1;
+  for (unsigned i = 0; i < k; ++i) result *= p;
+  return result;
+}
+
+// rest (a word with no prime factor below 1000) = outer^k x inner, exactly.
+void SplitWord(std::uint64_t rest, unsigned k, fmpz_t outer, fmpz_t inner) {
+  // With every prime factor above 1000, a number below 1000^(k+1) has at most k of them, so a
+  // k-th power divides it only when it is one.
+  const bool fewFactors = k == 2 ? rest < 1000000000ULL : rest < 1000000000000ULL;
+  if (rest == 1)
+    return;
+  Integer value;
+  fmpz_set_ui(value.get(), rest);
+  Integer root;
+  if (IsPower(value.get(), k, root.get())) {
+    fmpz_mul(outer, outer, root.get());
+    return;
+  }
+  if (fewFactors || n_is_prime(rest)) {
+    fmpz_mul_ui(inner, inner, rest);
+    return;
+  }
+  // Several large prime factors, all odd: factored in full.
+  const WordFactors factors = FactorOddWord(rest, true);
+  for (std::size_t i = 0; i < factors.count;) {
+    std::size_t j = i;
+    while (j < factors.count && factors.primes[j] == factors.primes[i]) ++j;
+    const unsigned e = static_cast<unsigned>(j - i);
+    MultiplyPower(outer, factors.primes[i], e / k);
+    MultiplyPower(inner, factors.primes[i], e % k);
+    i = j;
+  }
+}
+
+// m = outer^k x inner, k = 2 or 3, for m > 0.
+void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
+  fmpz_one(outer);
+  fmpz_one(inner);
+  const bool wordSized = fmpz_abs_fits_ui(m);
+  Integer rest;
+  fmpz_set(rest.get(), m);
+  for (const PrimeGroup& group : kPrimeGroups) {
+    if (group.end == group.first)
+      break;
+    // A prime whose k-th power exceeds what is left cannot divide it k times, nor can any larger
+    // one: what is left goes under the root as it is.
+    if (fmpz_abs_fits_ui(rest.get()) &&
+        Power(kTrialPrimes[group.first], k) > fmpz_get_ui(rest.get())) {
+      fmpz_mul(inner, inner, rest.get());
+      return;
+    }
+    const std::uint64_t remainder = fmpz_fdiv_ui(rest.get(), group.product);
+    for (std::size_t i = group.first; i < group.end; ++i) {
+      if (!Divides(i, remainder))
+        continue;
+      const unsigned p = kTrialPrimes[i];
+      const unsigned e = RemoveFactor(rest.get(), p);
+      MultiplyPower(outer, p, e / k);
+      MultiplyPower(inner, p, e % k);
+    }
+  }
+  if (wordSized) {
+    SplitWord(fmpz_get_ui(rest.get()), k, outer, inner);
+    return;
+  }
+  // Beyond a word: a perfect power test of what is left, no further factoring.
+  Integer root;
+  if (IsPower(rest.get(), k, root.get())) {
+    fmpz_mul(outer, outer, root.get());
+  } else {
+    fmpz_mul(inner, inner, rest.get());
+  }
+}
+
+}  // namespace
+
+void SplitSquare(const fmpz_t m, fmpz_t outer, fmpz_t inner) {
+  SplitPower(m, 2, outer, inner);
+}
+
+void SplitCube(const fmpz_t m, fmpz_t outer, fmpz_t inner) {
+  SplitPower(m, 3, outer, inner);
+}
+
+}  // namespace zandrix::exact

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zandrix {
+
+// One step of an exact form. Integers are decimal text; the rest take the results of earlier
+// steps as operands.
+enum class FormOp : unsigned char {
+  Integer,  // text
+  Pi,
+  Add,
+  Subtract,
+  Multiply,
+  Divide,
+  Negate,  // left only
+  Sqrt,    // left only
+  Cbrt,    // the real cube root; left only
+  Cos,     // left only
+  Acos,    // left only
+};
+
+struct FormStep {
+  FormOp op = FormOp::Integer;
+  std::string integer;  // for Integer: an optional '-' and decimal digits
+  int left = -1;        // index of an earlier step
+  int right = -1;
+
+  friend bool operator==(const FormStep&, const FormStep&) = default;
+};
+
+// An exact value written with integers, + - * /, sqrt, cbrt, cos, acos and pi: the steps in
+// order, each operand before its user, the value being the last. No steps: no form.
+struct FormExpression {
+  std::vector<FormStep> steps;
+
+  bool empty() const { return steps.empty(); }
+  int Root() const { return static_cast<int>(steps.size()) - 1; }
+  friend bool operator==(const FormExpression&, const FormExpression&) = default;
+};
+
+// The exact forms of one root line: its real part and, for a conjugate pair, its positive
+// imaginary part.
+struct RootForms {
+  FormExpression re;
+  FormExpression im;          // empty for a real root
+  bool numbersExact = false;  // the rounded numbers of the line are the exact values
+};
+
+}  // namespace zandrix

@@ -1,0 +1,104 @@
+#include "WordFactors.h"
+
+#include <flint/ulong_extras.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace zandrix::exact {
+namespace {
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+
+// Multiplication modulo an odd n in Montgomery form (x R mod n, R = 2^64).
+class Montgomery {
+ public:
+  explicit Montgomery(u64 n) : n_(n) {
+    u64 inverse = n;  // n^-1 mod 2^64 by Newton's iteration; right to 5 bits at the start
+    for (int i = 0; i < 6; ++i) inverse *= 2 - n * inverse;
+    inverse_ = inverse;
+    const u64 r = (0 - n) % n;  // R mod n
+    r2_ = static_cast<u64>(static_cast<u128>(r) * r % n);
+  }
+
+  u64 Multiply(u64 a, u64 b) const { return Reduce(static_cast<u128>(a) * b); }
+  u64 From(u64 a) const { return Multiply(a % n_, r2_); }
+  // a + b mod n for a, b < n, without overflow.
+  u64 Add(u64 a, u64 b) const { return a >= n_ - b ? a - (n_ - b) : a + b; }
+
+ private:
+  // t / R mod n for t < n R: the low words of t and m n agree, so only the high ones subtract.
+  u64 Reduce(u128 t) const {
+    const u64 m = static_cast<u64>(t) * inverse_;
+    const u64 high = static_cast<u64>(t >> 64);
+    const u64 mnHigh = static_cast<u64>((static_cast<u128>(m) * n_) >> 64);
+    return high >= mnHigh ? high - mnHigh : high - mnHigh + n_;
+  }
+
+  u64 n_;
+  u64 inverse_ = 0;
+  u64 r2_ = 0;
+};
+
+u64 Distance(u64 a, u64 b) {
+  return a > b ? a - b : b - a;
+}
+
+// A factor of the odd composite n by Brent's variant of Pollard's rho with the map x^2 + c;
+// n itself when this c finds none.
+u64 RhoFactor(u64 n, u64 c) {
+  const Montgomery mod(n);
+  const u64 shift = mod.From(c);
+  const auto step = [&](u64 x) { return mod.Add(mod.Multiply(x, x), shift); };
+  constexpr u64 kBatch = 128;  // differences multiplied together before one gcd
+  u64 y = mod.From(2), x = y, saved = y;
+  u64 product = mod.From(1);
+  u64 g = 1;
+  for (u64 length = 1; g == 1 && length < (u64{1} << 26); length *= 2) {
+    x = y;
+    for (u64 i = 0; i < length; ++i) y = step(y);
+    for (u64 done = 0; done < length && g == 1; done += kBatch) {
+      saved = y;
+      const u64 count = std::min(kBatch, length - done);
+      for (u64 i = 0; i < count; ++i) {
+        y = step(y);
+        product = mod.Multiply(product, Distance(x, y));
+      }
+      g = std::gcd(product, n);
+    }
+  }
+  if (g == n) {
+    // The batch overshot: walk its steps again one gcd at a time.
+    do {
+      saved = step(saved);
+      g = std::gcd(Distance(x, saved), n);
+    } while (g == 1);
+  }
+  return g;
+}
+
+}  // namespace
+
+WordFactors FactorOddWord(u64 n, bool knownComposite) {
+  WordFactors out;
+  std::array<u64, 64> pending{n};
+  std::size_t pendingCount = 1;
+  while (pendingCount > 0) {
+    const u64 x = pending[--pendingCount];
+    if (x == 1)
+      continue;
+    if (!(knownComposite && x == n) && n_is_prime(x)) {
+      out.primes[out.count++] = x;
+      continue;
+    }
+    u64 factor = x;
+    for (u64 c = 1; factor == x || factor == 1; ++c) factor = RhoFactor(x, c);
+    pending[pendingCount++] = factor;
+    pending[pendingCount++] = x / factor;
+  }
+  std::sort(out.primes.begin(), out.primes.begin() + static_cast<std::ptrdiff_t>(out.count));
+  return out;
+}
+
+}  // namespace zandrix::exact

@@ -1,0 +1,114 @@
+// Square and cube parts of integers: certain below 2^64, by small primes and a perfect-power
+// test above.
+#include "PowerParts.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "Integer.h"
+#include "WordFactors.h"
+
+namespace zandrix::exact {
+namespace {
+
+struct Split {
+  std::string outer;
+  std::string inner;
+};
+
+Split SplitOf(const char* m, unsigned k) {
+  Integer value, outer, inner;
+  fmpz_set_str(value.get(), m, 10);
+  if (k == 2) {
+    SplitSquare(value.get(), outer.get(), inner.get());
+  } else {
+    SplitCube(value.get(), outer.get(), inner.get());
+  }
+  char* o = fmpz_get_str(nullptr, 10, outer.get());
+  char* i = fmpz_get_str(nullptr, 10, inner.get());
+  Split s{o, i};
+  flint_free(o);
+  flint_free(i);
+  return s;
+}
+
+TEST(PowerParts, SquareAndCubeParts) {
+  struct Case {
+    const char* m;
+    unsigned k;
+    const char* outer;
+    const char* inner;
+  };
+  const Case cases[] = {
+      {"1", 2, "1", "1"},
+      {"8", 2, "2", "2"},
+      {"5", 2, "1", "5"},
+      {"720", 2, "12", "5"},
+      {"54", 3, "3", "2"},
+      {"1000000", 3, "100", "1"},
+      // Large primes squared and times another, all below 2^64: found only by factoring.
+      {"18446743927680663841", 2, "4294967279", "1"},          // 4294967279^2
+      {"999988999906999847", 2, "1000003", "999983"},          // 1000003^2 * 999983
+      {"1000009000027000027", 3, "1000003", "1"},              // 1000003^3
+      {"1000006000027000054000081", 2, "1000003000009", "1"},  // above 2^64, a square
+      // Above 2^64 a square factor made of large primes is not looked for.
+      {"999988999906999847000000", 2, "1000", "999988999906999847"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m);
+    const Split s = SplitOf(c.m, c.k);
+    EXPECT_EQ(s.outer, c.outer);
+    EXPECT_EQ(s.inner, c.inner);
+  }
+}
+
+// Every word: outer^k x inner = m, and no k-th power of a prime divides inner, checked against
+// a factorisation by trial division on numbers small enough for it.
+TEST(PowerParts, WordsAgreeWithTrialDivision) {
+  std::mt19937_64 random(17);
+  for (int n = 0; n < 10000; ++n) {
+    const std::uint64_t bits = 20 + random() % 17;  // up to 2^36: trial division stays quick
+    std::uint64_t m = (random() >> (64 - bits)) | 1;
+    if (n % 4 == 0) {
+      const std::uint64_t p = 1009 + 2 * (random() % 50000);
+      m = p * p * (1 + random() % 1000);
+    }
+    for (unsigned k : {2u, 3u}) {
+      std::uint64_t outer = 1, inner = 1, rest = m;
+      for (std::uint64_t d = 2; d * d <= rest; ++d) {
+        unsigned e = 0;
+        while (rest % d == 0) {
+          rest /= d;
+          ++e;
+        }
+        for (unsigned i = 0; i < e / k; ++i) outer *= d;
+        for (unsigned i = 0; i < e % k; ++i) inner *= d;
+      }
+      inner *= rest;
+      const Split s = SplitOf(std::to_string(m).c_str(), k);
+      ASSERT_EQ(s.outer, std::to_string(outer)) << m << " k=" << k;
+      ASSERT_EQ(s.inner, std::to_string(inner)) << m << " k=" << k;
+    }
+  }
+}
+
+TEST(WordFactors, ProductsOfLargePrimes) {
+  // 4294967291 and 4294967279 are the two largest primes below 2^32; 1000003 and 999983 near 10^6.
+  const std::uint64_t cases[][3] = {{4294967279ULL, 4294967291ULL, 1},
+                                    {1000003ULL, 1000003ULL, 999983ULL},
+                                    {1000003ULL, 999983ULL, 1009ULL}};
+  for (const auto& c : cases) {
+    const std::uint64_t n = c[0] * c[1] * c[2];
+    const WordFactors f = FactorOddWord(n);
+    std::uint64_t product = 1;
+    for (std::size_t i = 0; i < f.count; ++i) product *= f.primes[i];
+    EXPECT_EQ(product, n);
+    EXPECT_EQ(f.count, c[2] == 1 ? 2u : 3u);
+    for (std::size_t i = 1; i < f.count; ++i) EXPECT_LE(f.primes[i - 1], f.primes[i]);
+  }
+}
+
+}  // namespace
+}  // namespace zandrix::exact
