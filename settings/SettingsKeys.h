@@ -28,6 +28,7 @@ enum class SettingKey : std::size_t {
   DecimalSeparator,
   // Stored once their feature has been used.
   Exact,
+  Forms,
   GraphVisible,
   GraphLeft,
   GraphTop,
@@ -41,8 +42,8 @@ inline constexpr SettingsKey kSettingsKeys[] = {
     {"Font", "Color"},        {"Font", "Bold"},          {"Font", "Italic"},
     {"Options", "Language"},  {"Options", "Toolbar"},    {"Options", "Hints"},
     {"Options", "Precision"}, {"Options", "DecimalSep"}, {"Options", "Exact"},
-    {"Graph", "Visible"},     {"Graph", "Left"},         {"Graph", "Top"},
-    {"Graph", "Width"},       {"Graph", "Height"},
+    {"Options", "Forms"},     {"Graph", "Visible"},      {"Graph", "Left"},
+    {"Graph", "Top"},         {"Graph", "Width"},        {"Graph", "Height"},
 };
 
 // The keys before Exact are written at every save.

@@ -78,6 +78,7 @@ WindowSettings ReadWindowSettings(const SettingsAccessor& file, const WindowSett
   read.precision = ReadNumber(file, SettingKey::Precision, current.precision);
   read.decimalSeparator = ReadNumber(file, SettingKey::DecimalSeparator, current.decimalSeparator);
   read.exact = ReadFlag(file, SettingKey::Exact, current.exact);
+  read.forms = ReadFlag(file, SettingKey::Forms, current.forms);
 
   read.graph = ReadGraphPlacement(file);
   return read;
@@ -103,6 +104,9 @@ void WriteWindowSettings(const SettingsAccessor& file, const WindowSettings& set
   // A file that never knew the exact mode stays as it was.
   if (settings.exact || !ReadText(file, SettingKey::Exact, std::string()).empty())
     WriteFlag(file, SettingKey::Exact, settings.exact);
+  // Nor one that never knew the exact forms.
+  if (settings.forms || !ReadText(file, SettingKey::Forms, std::string()).empty())
+    WriteFlag(file, SettingKey::Forms, settings.forms);
 
   // A file of a program whose graph never opened keeps its three sections.
   const StoredGraphPlacement& graph = settings.graph;

@@ -36,6 +36,8 @@ struct WindowSettings {
   // 0 dot, 1 comma, -1 none.
   std::int32_t decimalSeparator = 0;
   bool exact = false;
+  // Each exact root line also with its exact form; only ever on with `exact`.
+  bool forms = false;
   StoredGraphPlacement graph;
 };
 
@@ -44,9 +46,10 @@ struct WindowSettings {
 // placed by the user. Only the lowest 8 bits of Language count (257 is Dutch).
 WindowSettings ReadWindowSettings(const SettingsAccessor& file, const WindowSettings& current);
 
-// Writes `settings` key by key in the table's order. Exact is written once it has been on or the
-// file has it; the Graph section when `settings.graph.stored`. Throws SettingsWriteError at the
-// first key that cannot be written; those written before keep their new values.
+// Writes `settings` key by key in the table's order. Exact and Forms are each written once they
+// have been on or the file has them; the Graph section when `settings.graph.stored`. Throws
+// SettingsWriteError at the first key that cannot be written; those written before keep their new
+// values.
 void WriteWindowSettings(const SettingsAccessor& file, const WindowSettings& settings);
 
 }  // namespace zandrix

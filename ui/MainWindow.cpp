@@ -121,6 +121,16 @@ void MainWindow::connectHandlers() {
     if (on)
       zandrix::PreloadExactRoots();
   });
+  // Forms exist only in the exact mode: forms on turns it on, the mode off turns forms off.
+  connect(ui_.formsAction, &QAction::toggled, this, [this](bool on) {
+    if (on)
+      ui_.exactAction->setChecked(true);
+    graph_->SetForms(on);
+  });
+  connect(ui_.exactAction, &QAction::toggled, this, [this](bool on) {
+    if (!on)
+      ui_.formsAction->setChecked(false);
+  });
 
   connect(ui_.exitButton, &QToolButton::clicked, this, &QWidget::close);
   connect(ui_.hintsButton, &QToolButton::clicked, this, guarded(&MainWindow::toggleHints));
@@ -182,6 +192,7 @@ zandrix::WindowSettings MainWindow::CurrentSettings() const {
   settings.precision = ui_.precision->Value();
   settings.decimalSeparator = ui_.decimalPoint->ItemIndex();
   settings.exact = ui_.exactAction->isChecked();
+  settings.forms = ui_.formsAction->isChecked();
   settings.graph = zandrix::StoredGraphPlacementOf(graph_->Placement(), graph_->ShouldStore());
   return settings;
 }
@@ -220,6 +231,8 @@ void MainWindow::ApplySettings(const zandrix::WindowSettings& settings) {
   ui_.precision->SetValue(settings.precision);
   ui_.decimalPoint->SetItemIndex(settings.decimalSeparator);
   ui_.exactAction->setChecked(settings.exact);
+  // Forms without the exact mode stay off, as turning the mode off leaves them.
+  ui_.formsAction->setChecked(settings.exact && settings.forms);
   graph_->SetPlacement(zandrix::GraphPlacementFrom(settings.graph));
 }
 
@@ -441,8 +454,9 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
   std::vector<LineEditField> adapters(tab.coefficients.begin(), tab.coefficients.end());
   std::vector<zandrix::CoefficientField*> fields;
   for (LineEditField& adapter : adapters) fields.push_back(&adapter);
-  const std::optional<zandrix::ExactProblem> problem =
-      zandrix::ReadExactProblem(fields, SpinEditPrecision(ui_.precision), style_.decimalSeparator);
+  const std::optional<zandrix::ExactProblem> problem = zandrix::ReadExactProblem(
+      fields, SpinEditPrecision(ui_.precision), style_.decimalSeparator,
+      ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No);
   if (!problem) {
     report({zandrix::RequestOutcome::InputError, zandrix::Fault::None}, tab.status);
     return;
@@ -466,7 +480,8 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
           zandrix::WriteExactBlock(problem, solution, transcript, style_);
           transcript.Finish();  // the new lines are shown, and announced, before any error box
           if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
-            graph_->SolvedExactly(graphRequest, problem.coefficients, solution, problem.digits);
+            graph_->SolvedExactly(graphRequest, problem.coefficients, solution, problem.digits,
+                                  problem.forms);
         });
       },
       [this](const QString& message) {

@@ -188,6 +188,8 @@ void MainWindowLayout::setUpActions(QMainWindow* window) {
   fontAction = Named(new QAction(QStringLiteral("&Font..."), window), "MnuOptFont");
   exactAction = Named(new QAction(QStringLiteral("E&xact roots"), window), "MnuOptExact");
   exactAction->setCheckable(true);
+  formsAction = Named(new QAction(QStringLiteral("Exact f&orms"), window), "MnuOptForms");
+  formsAction->setCheckable(true);
 
   // Two independent check items; the language application keeps exactly one of them checked.
   englishAction = Named(new QAction(QStringLiteral("&English"), window), "MnuOptLangUS");
@@ -211,6 +213,7 @@ void MainWindowLayout::setUpMenus(QMainWindow* window) {
   optionsMenu->addAction(hintsAction);
   optionsMenu->addAction(fontAction);
   optionsMenu->addAction(exactAction);
+  optionsMenu->addAction(formsAction);
   languageMenu = Named(optionsMenu->addMenu(QStringLiteral("&Language...")), "MnuOptLanguage");
   languageMenu->addAction(englishAction);
   languageMenu->addAction(dutchAction);

@@ -54,6 +54,8 @@ struct MainWindowLayout {
   QAction* fontAction = nullptr;
   // Checked: OK solves in the exact-roots mode. Its check mark is the mode's only state.
   QAction* exactAction = nullptr;
+  // Checked: exact root lines also give each root's exact form. On only with exactAction.
+  QAction* formsAction = nullptr;
   QMenu* languageMenu = nullptr;
   QAction* englishAction = nullptr;
   QAction* dutchAction = nullptr;

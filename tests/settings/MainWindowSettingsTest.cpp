@@ -309,6 +309,13 @@ TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits
        [](MainWindow& w) { EXPECT_TRUE(Controls(w).MnuOptExact->isChecked()); }},
       {"Exact yes leaves it off", "[Options]\nExact=yes", none,
        [](MainWindow& w) { EXPECT_FALSE(Controls(w).MnuOptExact->isChecked()); }},
+      {"Forms 1 with Exact 1 turns the forms on", "[Options]\nExact=1\nForms=1", none,
+       [](MainWindow& w) { EXPECT_TRUE(Controls(w).MnuOptForms->isChecked()); }},
+      {"Forms 1 without Exact leaves both off", "[Options]\nForms=1", none,
+       [](MainWindow& w) {
+         EXPECT_FALSE(Controls(w).MnuOptForms->isChecked());
+         EXPECT_FALSE(Controls(w).MnuOptExact->isChecked());
+       }},
       {"Width 0x200 gives 512", "[Position]\nWidth=0x200", none,
        [](MainWindow& w) { EXPECT_EQ(w.frameGeometry().width(), 512); }},
       {"Width $200 gives 512", "[Position]\nWidth=$200", none,
@@ -660,6 +667,31 @@ TEST_F(MainWindowSettingsTest, ExactFlagRoundTripsAndStaysOutOfFilesThatNeverHad
   EXPECT_NE(IniContents().find("Exact=0\n"), std::string::npos) << IniContents();
   window_ = NewWindow();
   window_->LoadSettings();
+  EXPECT_FALSE(Controls(*window_).MnuOptExact->isChecked());
+}
+
+// The exact-forms flag likewise: a file saved by someone who never turned the forms on stays as
+// it was; once they have been on, the flag is stored both ways, turned off with the exact mode.
+TEST_F(MainWindowSettingsTest, FormsFlagRoundTripsAndStaysOutOfFilesThatNeverHadIt) {
+  window_->LoadSettings();
+  Controls(*window_).MnuOptExact->trigger();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_EQ(IniContents().find("Forms"), std::string::npos) << IniContents();
+
+  Controls(*window_).MnuOptForms->trigger();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("DecimalSep=0\nExact=1\nForms=1\n"), std::string::npos)
+      << IniContents();
+  window_ = NewWindow();
+  window_->LoadSettings();
+  EXPECT_TRUE(Controls(*window_).MnuOptForms->isChecked());
+
+  Controls(*window_).MnuOptExact->trigger();  // the exact mode off takes the forms with it
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("Exact=0\nForms=0\n"), std::string::npos) << IniContents();
+  window_ = NewWindow();
+  window_->LoadSettings();
+  EXPECT_FALSE(Controls(*window_).MnuOptForms->isChecked());
   EXPECT_FALSE(Controls(*window_).MnuOptExact->isChecked());
 }
 

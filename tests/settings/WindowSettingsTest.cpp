@@ -44,6 +44,7 @@ class WindowSettingsTest : public ::testing::Test {
     value.precision = 25;
     value.decimalSeparator = 1;
     value.exact = true;
+    value.forms = true;
     value.graph = {true, true, 10, 20, 400, 300};
     return value;
   }
@@ -57,7 +58,8 @@ TEST_F(WindowSettingsTest, ASaveWritesEveryKeyInTheTablesOrderAndALoadGivesTheVa
   EXPECT_EQ(Contents(),
             "[Position]\nLeft=-40\nTop=70\nWidth=500\nHeight=600\n\n"
             "[Font]\nName=DejaVu Serif\nSize=12\nColor=65408\nBold=1\nItalic=0\n\n"
-            "[Options]\nLanguage=1\nToolbar=0\nHints=0\nPrecision=25\nDecimalSep=1\nExact=1\n\n"
+            "[Options]\nLanguage=1\nToolbar=0\nHints=0\nPrecision=25\nDecimalSep=1\nExact=1\n"
+            "Forms=1\n\n"
             "[Graph]\nVisible=1\nLeft=10\nTop=20\nWidth=400\nHeight=300\n");
   // Every key of the table, and no other, is in the file.
   for (const zandrix::SettingsKey& key : zandrix::kSettingsKeys)
@@ -80,6 +82,7 @@ TEST_F(WindowSettingsTest, ASaveWritesEveryKeyInTheTablesOrderAndALoadGivesTheVa
   EXPECT_EQ(loaded.precision, sample.precision);
   EXPECT_EQ(loaded.decimalSeparator, sample.decimalSeparator);
   EXPECT_EQ(loaded.exact, sample.exact);
+  EXPECT_EQ(loaded.forms, sample.forms);
   EXPECT_TRUE(loaded.graph.stored);
   EXPECT_EQ(loaded.graph.left, 10);
   EXPECT_EQ(loaded.graph.height, 300);
@@ -111,25 +114,32 @@ TEST_F(WindowSettingsTest, FeatureKeysAreWrittenOnlyOnceTheFeatureWasUsedOrTheFi
     const char* name;
     std::string before;
     bool exact;
+    bool forms;
     bool graphStored;
     bool exactWritten;
+    bool formsWritten;
     bool graphWritten;
   };
   const Case cases[] = {
-      {"never used", "", false, false, false, false},
-      {"exact on", "", true, false, true, false},
-      {"exact off, in the file", "[Options]\nExact=1\n", false, false, true, false},
-      {"graph used", "", false, true, false, true},
+      {"never used", "", false, false, false, false, false, false},
+      {"exact on", "", true, false, false, true, false, false},
+      {"exact off, in the file", "[Options]\nExact=1\n", false, false, false, true, false, false},
+      {"forms on", "", true, true, false, true, true, false},
+      {"forms off, in the file", "[Options]\nExact=1\nForms=1\n", true, false, false, true, true,
+       false},
+      {"graph used", "", false, false, true, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Write(c.before);
     zandrix::WindowSettings value = Sample();
     value.exact = c.exact;
+    value.forms = c.forms;
     value.graph.stored = c.graphStored;
     zandrix::WriteWindowSettings(zandrix::SettingsAccessor(Path()), value);
     const std::string saved = Contents();
     EXPECT_EQ(saved.find("Exact=") != std::string::npos, c.exactWritten) << saved;
+    EXPECT_EQ(saved.find("Forms=") != std::string::npos, c.formsWritten) << saved;
     EXPECT_EQ(saved.find("[Graph]") != std::string::npos, c.graphWritten) << saved;
   }
 }

@@ -48,6 +48,7 @@ struct MainWindowControls {
   QAction* const MnuOptHints = Find<QAction>("MnuOptHints");
   QAction* const MnuOptFont = Find<QAction>("MnuOptFont");
   QAction* const MnuOptExact = Find<QAction>("MnuOptExact");
+  QAction* const MnuOptForms = Find<QAction>("MnuOptForms");
   QMenu* const MnuOptLanguage = Find<QMenu>("MnuOptLanguage");
   QAction* const MnuOptLangUS = Find<QAction>("MnuOptLangUS");
   QAction* const MnuOptLangNL = Find<QAction>("MnuOptLangNL");

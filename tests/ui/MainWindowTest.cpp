@@ -478,6 +478,7 @@ const CaptionCase kCaptions[] = {
     {"MnuOptions", "&Options", "&Opties"},
     {"MnuOptToolBar", "&Toolbar", "&Taakbalk"},
     {"MnuOptExact", "E&xact roots", "E&xacte wortels"},
+    {"MnuOptForms", "Exact f&orms", "Exacte &vormen"},
     {"MnuOptLanguage", "&Language", "T&aal"},
     {"MnuHelpAbout", "&About", "&Info"},
 };
@@ -513,6 +514,8 @@ QString Caption(MainWindow& w, const QString& control) {
     return Controls(w).MnuOptToolBar->text();
   if (control == "MnuOptExact")
     return Controls(w).MnuOptExact->text();
+  if (control == "MnuOptForms")
+    return Controls(w).MnuOptForms->text();
   if (control == "MnuOptLanguage")
     return Controls(w).MnuOptLanguage->title();
   if (control == "MnuHelpAbout")
@@ -547,6 +550,25 @@ TEST_F(MainWindowTest, LanguageRoundTripSetsEveryCaptionAndNotTheDesignedOnes) {
   // The taskbar text keeps the start-up language.
   Controls(*window).MnuOptLangNL->trigger();
   EXPECT_EQ(UserFeedback::ApplicationTitle(), "Solve 2nd or 3rd degree equation");
+}
+
+// Alt and a letter must reach one item of the Options menu only, in either language.
+TEST_F(MainWindowTest, OptionsMenuAcceleratorsAreUniqueInBothLanguages) {
+  for (const std::uint8_t language : {0, 1}) {
+    SCOPED_TRACE(language == 1 ? "Dutch" : "English");
+    window->ApplyLanguage(language);
+    QStringList letters;
+    for (const QAction* item : Controls(*window).MnuOptions->actions()) {
+      if (item->isSeparator())
+        continue;
+      const qsizetype amp = item->text().indexOf(QLatin1Char('&'));
+      ASSERT_GE(amp, 0) << item->text().toStdString();
+      const QString letter = item->text().mid(amp + 1, 1).toLower();
+      EXPECT_FALSE(letters.contains(letter)) << item->text().toStdString();
+      letters << letter;
+    }
+    EXPECT_EQ(letters.size(), 7);  // toolbar, hints, font, exact, forms, language, graph
+  }
 }
 
 TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
@@ -667,6 +689,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
   const auto hintsOff = [this] { return !window->ShowHint(); };
   const auto dutch = [this] { return window->StoredLanguage() == 1; };
   const auto exact = [this] { return Controls(*window).MnuOptExact->isChecked(); };
+  const auto forms = [this] { return Controls(*window).MnuOptForms->isChecked(); };
   const auto click = [](QAbstractButton* b) {
     return [b] { QTest::mouseClick(b, Qt::LeftButton); };
   };
@@ -683,6 +706,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
       {"MnuOptFont", trigger(Controls(w).MnuOptFont), fontShown, true},
       {"BtnFont", click(Controls(w).BtnFont), fontShown, true},
       {"MnuOptExact", trigger(Controls(w).MnuOptExact), exact},
+      {"MnuOptForms", trigger(Controls(w).MnuOptForms), forms},
       {"MnuOptLangNL", trigger(Controls(w).MnuOptLangNL), dutch},
       {"BtnNL", click(Controls(w).BtnNL), dutch},
       {"MnuHelpAbout", trigger(Controls(w).MnuHelpAbout), aboutShown, true},
@@ -925,6 +949,56 @@ TEST_F(MainWindowTest, ClosingDuringAnExactSolveDropsIt) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(SolveThreadsEnded());
   QCoreApplication::processEvents();  // a late outcome finds no window and does nothing
+}
+
+// The exact-forms item sits right after the exact-roots item. It needs the exact mode: turning
+// it on turns the mode on, turning the mode off turns it off. Root lines whose numbers are not
+// the exact value then end in their exact form; exact numbers stay as they are.
+TEST_F(MainWindowTest, ExactFormsItemAddsTheFormsAndNeedsTheExactMode) {
+  const QList<QAction*> items = Controls(*window).MnuOptions->actions();
+  ASSERT_TRUE(items.contains(Controls(*window).MnuOptExact));
+  EXPECT_EQ(items.indexOf(Controls(*window).MnuOptForms),
+            items.indexOf(Controls(*window).MnuOptExact) + 1);
+  EXPECT_TRUE(Controls(*window).MnuOptForms->isCheckable());
+  EXPECT_FALSE(Controls(*window).MnuOptForms->isChecked());
+
+  Controls(*window).MnuOptForms->trigger();
+  EXPECT_TRUE(Controls(*window).MnuOptForms->isChecked());
+  EXPECT_TRUE(Controls(*window).MnuOptExact->isChecked());
+
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"1", "-3", "1",
+       "x^2 - 3 x + 1 = 0\nTwo separate real roots:\nx1 = 2.618 = (3 + sqrt(5))/2\n"
+       "x2 = 0.382 = (3 - sqrt(5))/2\n"},
+      {"1", "1", "1",
+       "x^2 + x + 1 = 0\nTwo conjungate complex roots:\n"
+       "x1,2 = -0.5 +/- i * 0.866 = -1/2 +/- i * sqrt(3)/2\n"},
+      {"1", "-3", "2", "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    QTest::keyClick(Controls(*window).TxtA2, Qt::Key_Escape);
+    Solve2(c.a, c.b, c.c);
+    ASSERT_TRUE(ExactSolveOver());
+    EXPECT_EQ(Output(), c.block);
+  }
+
+  Controls(*window).MnuOptExact->trigger();
+  EXPECT_FALSE(Controls(*window).MnuOptExact->isChecked());
+  EXPECT_FALSE(Controls(*window).MnuOptForms->isChecked());
+  // The exact mode alone writes no forms.
+  Controls(*window).MnuOptExact->trigger();
+  QTest::keyClick(Controls(*window).TxtA2, Qt::Key_Escape);
+  Solve2("1", "-3", "1");
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_EQ(Output(), "x^2 - 3 x + 1 = 0\nTwo separate real roots:\nx1 = 2.618\nx2 = 0.382\n");
+  EXPECT_TRUE(feedback.errors.isEmpty());
 }
 
 }  // namespace

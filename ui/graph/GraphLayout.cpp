@@ -178,6 +178,12 @@ void LayOutCurve(const GraphModel& model, const QRectF& panel, double ratio,
     mark.place = QPointF(plot.left() + out.x.ToPlace(root.re, plot.width()), out.axisRow);
     mark.multiplicity = root.multiplicity;
     mark.label = FromStd(root.line);
+    // With its form where the line and the form fit across the plot; else the number alone.
+    if (!root.form.empty()) {
+      const QString withForm = mark.label + QStringLiteral(" = ") + FromStd(root.form);
+      if (metrics.horizontalAdvance(withForm) + 4 <= plot.width())
+        mark.label = withForm;
+    }
     out.roots.push_back(mark);
   }
   PlaceLabels(out.roots, plot, metrics);
@@ -335,7 +341,8 @@ QString DescribeGraph(const GraphModel& model, Language language) {
   if (!model.roots.empty()) {
     text += QStringLiteral(". ") + Caption("GraphRoots", language) + QStringLiteral(": ");
     QStringList lines;
-    for (const GraphRoot& root : model.roots) lines << FromStd(root.line);
+    for (const GraphRoot& root : model.roots)
+      lines << FromStd(root.form.empty() ? root.line : root.line + " = " + root.form);
     text += lines.join(QStringLiteral("; "));
   }
   return text;

@@ -72,8 +72,8 @@ struct GraphLayout {
 GraphLayout LayOutGraph(const GraphModel& model, const QSizeF& size, double devicePixelRatio,
                         const QFont& font, zandrix::Language language);
 
-// What a screen reader says of the graph: the equation, its classification and every root, in
-// `language`.
+// What a screen reader says of the graph: the equation, its classification and every root with
+// its exact form when it has one, in `language`.
 QString DescribeGraph(const GraphModel& model, zandrix::Language language);
 
 }  // namespace zandrix::graph

@@ -70,17 +70,22 @@ void GraphLink::Solved(const GraphRequest& request) {
   request_ = request;
   coefficients_ = ReadRequest(request);
   solutions_.clear();
+  solvedWithForms_.clear();
   update();
 }
 
 void GraphLink::SolvedExactly(const GraphRequest& request,
                               const std::array<zandrix::ExactDecimal, 4>& coefficients,
-                              const zandrix::ExactSolution& solution, int digits) {
+                              const zandrix::ExactSolution& solution, int digits,
+                              zandrix::WithForms forms) {
   cancelSolve();
   request_ = request;
   coefficients_ = coefficients;
   solutions_.clear();
+  solvedWithForms_.clear();
   solutions_.emplace(zandrix::ClampPrecision(digits), solution);
+  if (forms == zandrix::WithForms::Yes)
+    solvedWithForms_.insert(zandrix::ClampPrecision(digits));
   update();
 }
 
@@ -89,11 +94,23 @@ void GraphLink::Cleared() {
   request_.reset();
   coefficients_.reset();
   solutions_.clear();
+  solvedWithForms_.clear();
   update();
 }
 
 void GraphLink::Refresh() {
   update();
+}
+
+void GraphLink::SetForms(bool on) {
+  if (forms_ == on)
+    return;
+  forms_ = on;
+  update();
+}
+
+bool GraphLink::hasSolution(int digits, bool forms) const {
+  return solutions_.contains(digits) && (!forms || solvedWithForms_.contains(digits));
 }
 
 bool GraphLink::Solving() const {
@@ -114,37 +131,46 @@ void GraphLink::update() {
   }
   const int shownDigits = zandrix::ClampPrecision(precision_->Value());
   for (const int digits : {kPlacingDigits, shownDigits}) {
-    if (!solutions_.contains(digits)) {
+    // Only the texts take the forms.
+    const bool forms = forms_ && digits == shownDigits;
+    if (!hasSolution(digits, forms)) {
       // A solve of these digits in progress goes on; any other is of no use now.
-      if (!solve_->Busy() || solvingDigits_ != digits)
-        startSolve(digits);
+      if (!solve_->Busy() || solvingDigits_ != digits || solvingForms_ != forms)
+        startSolve(digits, forms);
       return;
     }
   }
   cancelSolve();
   window_->SetModel(FromExact(solutions_.at(kPlacingDigits), solutions_.at(shownDigits),
-                              shownDigits, style_.decimalSeparator));
+                              shownDigits, style_.decimalSeparator, forms_));
 }
 
-void GraphLink::startSolve(int digits) {
+void GraphLink::startSolve(int digits, bool forms) {
   cancelSolve();
   zandrix::ExactProblem problem;
   problem.degree = request_->degree;
   problem.coefficients = *coefficients_;
   problem.digits = digits;
+  problem.forms = forms ? zandrix::WithForms::Yes : zandrix::WithForms::No;
   solvingDigits_ = digits;
+  solvingForms_ = forms;
   // The last picture stays until the new one is ready.
   window_->SetWorking(true);
   solve_->Start(
       problem,
-      [this, digits](const zandrix::ExactSolution& solution) { solveEnded(digits, solution); },
+      [this, digits, forms](const zandrix::ExactSolution& solution) {
+        solveEnded(digits, forms, solution);
+      },
       [this](const QString& message) { solveFailed(message); });
 }
 
-void GraphLink::solveEnded(int digits, const zandrix::ExactSolution& solution) {
+void GraphLink::solveEnded(int digits, bool forms, const zandrix::ExactSolution& solution) {
   Guarded([&] {
     solvingDigits_ = 0;
-    solutions_.emplace(digits, solution);
+    // A solution with the forms takes the place of one without.
+    solutions_.insert_or_assign(digits, solution);
+    if (forms)
+      solvedWithForms_.insert(digits);
     if (window_ != nullptr)
       window_->SetWorking(false);
     update();

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "ExactRoots.h"
@@ -54,10 +55,11 @@ class GraphLink : public QObject {
   // A request solved, its fields as they were read.
   void Solved(const GraphRequest& request);
   // A request solved exactly: its coefficients as read and its solution at `digits`, which the
-  // graph takes as it is.
+  // graph takes as it is; `forms` tells whether that solution carries the exact forms.
   void SolvedExactly(const GraphRequest& request,
                      const std::array<zandrix::ExactDecimal, 4>& coefficients,
-                     const zandrix::ExactSolution& solution, int digits);
+                     const zandrix::ExactSolution& solution, int digits,
+                     zandrix::WithForms forms = zandrix::WithForms::No);
   // The transcript was cleared: the graph shows its hint.
   void Cleared();
   // The main window's language and decimal separator, which the graph's words and numbers
@@ -65,6 +67,9 @@ class GraphLink : public QObject {
   void SetTextStyle(const zandrix::TextStyle& style) { style_ = style; }
   // The language, decimal point or precision changed: draw again if open.
   void Refresh();
+  // Whether the real roots are labelled, and described, with their exact forms. The texts'
+  // solution is then solved with them.
+  void SetForms(bool on);
   // Shows the window (made on first use) with the graph of the last request, and raises it.
   void Open();
 
@@ -81,9 +86,11 @@ class GraphLink : public QObject {
 
  private:
   void update();
-  // Starts the solve at `digits`, dropping any other.
-  void startSolve(int digits);
-  void solveEnded(int digits, const zandrix::ExactSolution& solution);
+  // Starts the solve at `digits`, with the forms or without, dropping any other.
+  void startSolve(int digits, bool forms);
+  void solveEnded(int digits, bool forms, const zandrix::ExactSolution& solution);
+  // Whether the solution at `digits` is there, with the forms when `forms`.
+  bool hasSolution(int digits, bool forms) const;
   void solveFailed(const QString& message);
   void cancelSolve();
 
@@ -97,8 +104,12 @@ class GraphLink : public QObject {
   std::optional<std::array<zandrix::ExactDecimal, 4>> coefficients_;
   // Its solutions so far, by the digits they are rounded to.
   std::map<int, zandrix::ExactSolution> solutions_;
+  // The digits of those solutions that carry the forms.
+  std::set<int> solvedWithForms_;
+  bool forms_ = false;
   BackgroundSolve* solve_ = nullptr;
   int solvingDigits_ = 0;  // of the solve in progress
+  bool solvingForms_ = false;
   GraphPlacement placement_;
 };
 

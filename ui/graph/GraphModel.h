@@ -18,6 +18,9 @@ struct GraphRoot {
   std::string reText;
   std::string imText;
   std::string line;  // the root line, e.g. "x2 = x3 = 1" or "x2,3 = 1 +/- i * 1.732"
+  // The line's exact form as the transcript adds it after " = ", e.g. "(3 + sqrt(5))/2" or
+  // "-1/2 +/- i * sqrt(3)/2"; empty without forms or where the numbers are exact.
+  std::string form;
 
   bool IsPair() const { return im != 0; }
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ExactBlockWriter.h"
+#include "FormText.h"
 #include "FormatNumber.h"
 #include "NumberLayout.h"
 #include "ReadExactDecimal.h"
@@ -54,10 +55,21 @@ std::string Prefix(const ExactRoot& root, int& next, bool linear) {
   return prefix;
 }
 
+// The form the transcript writes after a root line's numbers, by the same rule: none where the
+// numbers are the exact value.
+std::string FormOf(const ExactRoot& root) {
+  if (root.forms.re.empty() || root.forms.numbersExact)
+    return {};
+  std::string form = FormText(root.forms.re);
+  if (root.IsPair())
+    form += " +/- i * " + FormText(root.forms.im);
+  return form;
+}
+
 }  // namespace
 
 GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, int precision,
-                     char decimalSeparator) {
+                     char decimalSeparator, bool withForms) {
   GraphModel model;
   model.solved = true;
   model.kind = shown.kind;
@@ -82,6 +94,8 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
       root.imText = Text(text.im, precision, decimalSeparator);
       root.line += " +/- i * " + root.imText;
     }
+    if (withForms)
+      root.form = FormOf(text);
     model.roots.push_back(std::move(root));
   }
 

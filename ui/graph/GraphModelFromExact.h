@@ -12,9 +12,9 @@ namespace zandrix::graph {
 // The graph of one exact solution. `placing` is the solution at 18 digits, for the places of the
 // curve and the markers; `shown` the same request at the precision in force, for every text.
 // The roots are the exact ones whatever the transcript's mode, so a double root is never drawn
-// as a complex pair.
+// as a complex pair. With `withForms`, the roots take the forms `shown` carries.
 GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, int precision,
-                     char decimalSeparator);
+                     char decimalSeparator, bool withForms = false);
 
 // The request's fields read exactly, indexed by power; none when a field does not read, which a
 // request that solved cannot have.

@@ -156,5 +156,47 @@ TEST_F(FromExactTest, TextsAgreeWithTheExactTranscript) {
   }
 }
 
+// With forms, each root line and its form read as the exact transcript's line with forms; without
+// them, no root has a form even where the solution carries one.
+TEST_F(FromExactTest, FormsAgreeWithTheExactTranscript) {
+  const std::array<std::string, 4> cases[] = {
+      {"1", "-3", "1"},      {"1", "1", "1"},       {"1", "-3", "2"},
+      {"1", "0", "-3", "1"}, {"1", "0", "0", "-2"}, {"2", "0", "-1"},
+  };
+  for (const std::array<std::string, 4>& fields : cases) {
+    const int degree = fields[3].empty() ? 2 : 3;
+    SCOPED_TRACE(fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3]);
+    std::array<ExactDecimal, 4> coefficients{};
+    for (int i = 0, power = degree; i <= degree; ++i, --power)
+      ASSERT_TRUE(ReadExactDecimal(fields[static_cast<std::size_t>(i)], '.',
+                                   coefficients[static_cast<std::size_t>(power)]));
+    const ExactSolution placing = SolveExactly(degree, coefficients, 18);
+    const ExactSolution shown = SolveExactly(degree, coefficients, 4, WithForms::Yes);
+    zandrix::testing::RecordingTranscript block;
+    WriteExactSolution(shown, block, 4, zandrix::TextStyle{});
+    ASSERT_GE(block.lines.size(), 3u);
+
+    const GraphModel model = FromExact(placing, shown, 4, '.', true);
+    std::vector<std::string> rootLines;
+    for (const GraphRoot& root : model.roots)
+      rootLines.push_back(root.form.empty() ? root.line : root.line + " = " + root.form);
+    EXPECT_EQ(rootLines, std::vector<std::string>(block.lines.begin() + 2, block.lines.end() - 1));
+
+    for (const GraphRoot& root : FromExact(placing, shown, 4, '.').roots)
+      EXPECT_EQ(root.form, "") << root.line;
+  }
+  // One case spelled out, so that the comparison above cannot pass on two empty forms.
+  std::array<ExactDecimal, 4> coefficients{};
+  ASSERT_TRUE(ReadExactDecimal("1", '.', coefficients[2]));
+  ASSERT_TRUE(ReadExactDecimal("-3", '.', coefficients[1]));
+  ASSERT_TRUE(ReadExactDecimal("1", '.', coefficients[0]));
+  const GraphModel model =
+      FromExact(SolveExactly(2, coefficients, 18), SolveExactly(2, coefficients, 4, WithForms::Yes),
+                4, '.', true);
+  ASSERT_EQ(model.roots.size(), 2u);
+  EXPECT_EQ(model.roots[0].form, "(3 + sqrt(5))/2");
+  EXPECT_EQ(model.roots[1].form, "(3 - sqrt(5))/2");
+}
+
 }  // namespace
 }  // namespace zandrix::graph

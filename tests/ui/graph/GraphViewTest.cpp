@@ -414,5 +414,38 @@ TEST_F(GraphViewTest, SavedPicturesRead) {
                                 QStringLiteral("Graph")));
 }
 
+// A real root with an exact form is labelled with it where the label fits across the plot, and
+// with its number alone where it does not; the screen reader hears every form.
+TEST_F(GraphViewTest, RealRootsTakeTheirFormsWhereTheyFit) {
+  GraphRoot larger = Real(2.6180339887498948482L, "2.618", "x1 = 2.618");
+  larger.form = "(3 + sqrt(5))/2";
+  GraphRoot smaller = Real(0.3819660112501051518L, "0.382", "x2 = 0.382");
+  smaller.form = "(3 - sqrt(5))/2";
+  const GraphModel model = Model(RootKind::TwoSeparate, 1, {larger, smaller}, "x^2 - 3 x + 1 = 0");
+  const QString described = QStringLiteral(
+      "x^2 - 3 x + 1 = 0. Two separate real roots. Roots: x1 = 2.618 = (3 + sqrt(5))/2; "
+      "x2 = 0.382 = (3 - sqrt(5))/2");
+  struct Case {
+    int width;
+    QStringList labels;
+  };
+  const Case cases[] = {
+      {640, {"x1 = 2.618 = (3 + sqrt(5))/2", "x2 = 0.382 = (3 - sqrt(5))/2"}},
+      {180, {"x1 = 2.618", "x2 = 0.382"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    view_.resize(c.width, 340);
+    view_.SetModel(model);
+    QStringList labels;
+    for (const Mark& m : view_.Layout().curve.roots) {
+      labels << m.label;
+      EXPECT_LE(m.labelRect.width(), view_.Layout().curve.plot.width() + 0.5);
+    }
+    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(view_.accessibleDescription(), described);
+  }
+}
+
 }  // namespace
 }  // namespace zandrix::graph

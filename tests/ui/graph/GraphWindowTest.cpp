@@ -446,6 +446,33 @@ TEST_F(GraphWindowTest, ExactBlockIsDrawnFromItsOwnSolution) {
   Controls(*window_).MnuOptExact->trigger();
 }
 
+// With the exact forms on, the graph labels and describes the real roots with their forms: from
+// the block's own solution, and from its own solve after a change of precision; with the forms
+// off again it goes back to the numbers alone.
+TEST_F(GraphWindowTest, ExactFormsLabelTheRealRoots) {
+  Show();
+  OpenGraph();
+  Controls(*window_).MnuOptForms->trigger();
+  Solve2("1", "-3", "1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::overrideCursor() == nullptr; }, 60000));
+  AwaitGraph();
+  EXPECT_EQ(CurveLabels(),
+            (QStringList{"x1 = 2.618 = (3 + sqrt(5))/2", "x2 = 0.382 = (3 - sqrt(5))/2"}));
+  EXPECT_EQ(Graph()->View()->accessibleDescription(),
+            QStringLiteral("x^2 - 3 x + 1 = 0. Two separate real roots. Roots: "
+                           "x1 = 2.618 = (3 + sqrt(5))/2; x2 = 0.382 = (3 - sqrt(5))/2"));
+
+  Controls(*window_).TxtPrecision->SetValue(6);
+  AwaitGraph();
+  EXPECT_EQ(CurveLabels(),
+            (QStringList{"x1 = 2.61803 = (3 + sqrt(5))/2", "x2 = 0.381966 = (3 - sqrt(5))/2"}));
+
+  Controls(*window_).MnuOptForms->trigger();
+  AwaitGraph();
+  EXPECT_EQ(CurveLabels(), (QStringList{"x1 = 2.61803", "x2 = 0.381966"}));
+  Controls(*window_).MnuOptExact->trigger();
+}
+
 // Answers every question with a given answer and keeps what was asked.
 class Answering : public UserFeedback::Observer {
  public:
