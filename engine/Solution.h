@@ -45,6 +45,9 @@ constexpr std::string_view RootLinePrefix(RootKind kind, int index) {
   }
 }
 
+// What stands between the real and the imaginary part on the root line of a conjugate pair.
+inline constexpr std::string_view kPairInfix = " +/- i * ";
+
 // One root line: a prefix such as "x1 = " and a number, or for a conjugate pair
 // prefix, real part, " +/- i * ", imaginary part.
 struct RootLine {

@@ -10,7 +10,6 @@
 namespace zandrix {
 namespace {
 
-constexpr std::string_view kPairInfix = " +/- i * ";
 // The longest root line: "x1 = x2 = x3 = " or a pair with two numbers.
 constexpr std::size_t kLineCapacity = 16 + 2 * kMaxNumberText + kPairInfix.size();
 

@@ -10,8 +10,6 @@
 namespace zandrix {
 namespace {
 
-constexpr std::string_view kPairInfix = " +/- i * ";
-
 void AppendNumber(std::string& line, const RoundedDecimal& x, bool negative, int precision,
                   char separator) {
   char text[kMaxLayoutText];

@@ -173,7 +173,7 @@ void Narrow(arb_t x, const arb_t y, slong prec) {
 // Where a simple real root lies against t, from the sign of the polynomial there and its
 // slope at the root; `enclosures` holds every real root's enclosure, which must be apart from
 // the others for the slope's sign (and the root beside t) to be known.
-int RealRootAbove(const SignTester& f, int leadingSign, const std::vector<Ball>& enclosures,
+int RealRootAbove(const PolynomialSign& f, int leadingSign, const std::vector<Ball>& enclosures,
                   std::size_t index, const Point& t) {
   int below = 0;
   for (std::size_t j = 0; j < enclosures.size(); ++j) {
@@ -418,7 +418,7 @@ class Solver {
         fmpz_mul_si(k[2].get(), e_.get(), -6);
         fmpz_one(k[3].get());
         fmpz_mul(aSquared_.get(), a, a);
-        resolventSign_ = std::make_unique<SignTester>(3, k.data());
+        resolventSign_ = std::make_unique<PolynomialSign>(3, k.data());
       }
       Point z;
       fmpz_mul(z.numerator.get(), v.numerator.get(), v.numerator.get());
@@ -667,11 +667,11 @@ class Solver {
   int precision_;
   const std::atomic<bool>* cancel_;
   RootSet& out_;
-  SignTester f_;
+  PolynomialSign f_;
   WorkingPrecision working_;
   Integer e_, q_, s_, threeA_, aSquared_;
   std::unique_ptr<std::array<Integer, 4>> resolvent_;
-  std::unique_ptr<SignTester> resolventSign_;
+  std::unique_ptr<PolynomialSign> resolventSign_;
   arf_t farthest_;
   bool started_ = false;
 };

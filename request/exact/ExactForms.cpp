@@ -440,6 +440,24 @@ bool IsExactly(const RoundedDecimal& rounded, const fmpq_t value) {
   return fmpz_equal(left.get(), right.get());
 }
 
+// A cubic with no root modulo a prime that does not divide its leading coefficient has no
+// rational root, so no factor over the rationals. Most cubics are told irreducible this way in
+// a few dozen word operations, without factoring.
+bool IrreducibleCubicBySmallPrimes(const fmpz_poly_t f) {
+  for (const ulong p : {7UL, 11UL, 13UL, 17UL, 19UL, 23UL, 29UL, 31UL}) {
+    ulong c[4];
+    for (slong i = 0; i < 4; ++i) c[i] = fmpz_fdiv_ui(f->coeffs + i, p);
+    if (c[3] == 0)
+      continue;
+    bool root = false;
+    for (ulong x = 0; x < p && !root; ++x)
+      root = ((c[3] * x + c[2]) * x + c[1]) * x % p == (p - c[0]) % p;
+    if (!root)
+      return true;
+  }
+  return false;
+}
+
 class PolynomialFactors {
  public:
   explicit PolynomialFactors(const IntegerPolynomial& f) {
@@ -447,6 +465,11 @@ class PolynomialFactors {
     fmpz_poly_factor_init(factors_);
     for (int i = 0; i <= f.degree; ++i)
       fmpz_poly_set_coeff_fmpz(poly_, i, f.c[static_cast<std::size_t>(i)].get());
+    if (f.degree == 3 && IrreducibleCubicBySmallPrimes(poly_)) {
+      fmpz_poly_primitive_part(poly_, poly_);
+      fmpz_poly_factor_insert(factors_, poly_, 1);
+      return;
+    }
     fmpz_poly_factor(factors_, poly_);
     for (slong i = 0; i < factors_->num; ++i) {
       fmpz_poly_struct* p = factors_->p + i;

@@ -44,7 +44,8 @@ std::optional<Cell> LocateMonotone(Cell cell, int precision, const Test& above) 
 
 // A cell whose ends the polynomial takes with opposite, nonzero signs holds an odd number of
 // roots. Tries the approximation's cell and then the neighbour on the side it leans to.
-std::optional<Cell> LocateSignChange(const Placement& placed, int precision, const SignTester& f) {
+std::optional<Cell> LocateSignChange(const Placement& placed, int precision,
+                                     const PolynomialSign& f) {
   Point point;
   Cell cell = placed.cell;
   CellEnd(cell, precision, false, point);
@@ -76,7 +77,7 @@ std::optional<Cell> LocateSignChange(const Placement& placed, int precision, con
 // distinct, for then each of the `count` roots has a cell of its own.
 template <std::size_t Count>
 bool ProveRealRoots(const std::array<long double, Count>& approximations, int precision,
-                    const SignTester& f, RootSet& out) {
+                    const PolynomialSign& f, RootSet& out) {
   std::array<Cell, Count> cells;
   for (std::size_t i = 0; i < Count; ++i) {
     if (approximations[i] == 0)
@@ -136,7 +137,7 @@ bool SolveQuadratic(const Integer* c, int precision, RootSet& out) {
     Integer form[3] = {discriminant, Integer(0), Integer()};
     fmpz_mul(form[2].get(), a, a);
     fmpz_mul_2exp(form[2].get(), form[2].get(), 2);
-    const SignTester imTest(2, form);
+    const PolynomialSign imTest(2, form);
     const auto above = [&](const Point& bound) { return -imTest.SignAt(bound); };
     const std::optional<Cell> cell =
         LocateMonotone(PlaceApproximation(im, precision).cell, precision, above);
@@ -149,7 +150,7 @@ bool SolveQuadratic(const Integer* c, int precision, RootSet& out) {
   std::array<long double, 2> roots{};
   if (!QuadraticRoots(scaled, dScaled, roots))
     return false;
-  const SignTester f(2, c);
+  const PolynomialSign f(2, c);
   return ProveRealRoots(roots, precision, f, out);
 }
 
@@ -230,7 +231,7 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
     return true;
   }
 
-  const SignTester f(3, k);
+  const PolynomialSign f(3, k);
 
   if (sign > 0) {
     std::array<long double, 3> roots{};
@@ -286,7 +287,7 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
   fmpz_mul_ui(resolvent[1].get(), resolvent[1].get(), 9);
   fmpz_mul_ui(resolvent[2].get(), pp.get(), 6);
   fmpz_set_ui(resolvent[3].get(), 1);
-  const SignTester squaredDifferences(3, resolvent);
+  const PolynomialSign squaredDifferences(3, resolvent);
   Point z;
   const auto imAbove = [&](const Point& v) {
     fmpz_mul(z.numerator.get(), v.numerator.get(), v.numerator.get());

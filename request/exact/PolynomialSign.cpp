@@ -10,7 +10,7 @@ constexpr long double kTruncation = 0x1p-63L;    // relative error of an integer
 
 }  // namespace
 
-SignTester::SignTester(int degree, const Integer* c) : degree_(degree), c_(c) {
+PolynomialSign::PolynomialSign(int degree, const Integer* c) : degree_(degree), c_(c) {
   for (int i = 0; i <= degree_; ++i) {
     const IntegerApproximation a = Approximate(c_[i].get());
     approx_[static_cast<std::size_t>(i)] = a.value;
@@ -19,7 +19,7 @@ SignTester::SignTester(int degree, const Integer* c) : degree_(degree), c_(c) {
   }
 }
 
-int SignTester::SignAt(const Point& point) const {
+int PolynomialSign::SignAt(const Point& point) const {
   if (coefficientsFinite_) {
     const IntegerApproximation n = Approximate(point.numerator.get());
     const IntegerApproximation m = Approximate(point.denominator.get());
@@ -42,7 +42,8 @@ int SignTester::SignAt(const Point& point) const {
 // eps is below 2^-59, so the second-order terms, the size's own error and the rounding of the
 // bound stay far below the factor 1 + 2^-30 that covers them. (A looser bound sends more
 // points near a root to the exact evaluation, which at 18 digits is most of them.)
-int SignTester::FilteredSign(const IntegerApproximation& n, const IntegerApproximation& m) const {
+int PolynomialSign::FilteredSign(const IntegerApproximation& n,
+                                 const IntegerApproximation& m) const {
   const int d = degree_;
   long double value = approx_[static_cast<std::size_t>(d)];
   long double size = std::fabs(value);
@@ -67,7 +68,7 @@ int SignTester::FilteredSign(const IntegerApproximation& n, const IntegerApproxi
   return 0;
 }
 
-int SignTester::ExactSign(const Point& point) const {
+int PolynomialSign::ExactSign(const Point& point) const {
   fmpz* value = value_.get();
   fmpz* mPower = mPower_.get();
   fmpz_set(value, c_[degree_].get());

@@ -10,10 +10,10 @@ namespace zandrix::exact {
 // The exact sign of an integer polynomial of degree 1 to 3 at rational points. A long double
 // evaluation with a proven error bound answers almost every question; only when the value
 // lies within that bound of zero are the big integers multiplied out.
-class SignTester {
+class PolynomialSign {
  public:
-  // c[0..degree], index = power; the tester keeps a reference to them.
-  SignTester(int degree, const Integer* c);
+  // c[0..degree], index = power; kept by reference, so they must outlive it.
+  PolynomialSign(int degree, const Integer* c);
 
   // -1, 0 or +1: the sign of the polynomial at point.numerator / point.denominator.
   int SignAt(const Point& point) const;

@@ -61,8 +61,10 @@ std::string FormOf(const ExactRoot& root) {
   if (root.forms.re.empty() || root.forms.numbersExact)
     return {};
   std::string form = FormText(root.forms.re);
-  if (root.IsPair())
-    form += " +/- i * " + FormText(root.forms.im);
+  if (root.IsPair()) {
+    form += kPairInfix;
+    form += FormText(root.forms.im);
+  }
   return form;
 }
 
@@ -92,7 +94,8 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
     root.line = Prefix(text, next, linear) + root.reText;
     if (text.IsPair()) {
       root.imText = Text(text.im, precision, decimalSeparator);
-      root.line += " +/- i * " + root.imText;
+      root.line += kPairInfix;
+      root.line += root.imText;
     }
     if (withForms)
       root.form = FormOf(text);

@@ -86,7 +86,7 @@ mpz_class RandomInteger(std::mt19937_64& random, int bits) {
 // 10^-k beside them, and at the rounding cells' ends around them at 18 digits: the points
 // where the long double value lies closest to its error bound. Coefficients short enough to
 // be exact in a long double and longer ones, which the filter knows only to 2^-63.
-TEST(SignTester, FilteredSignsAreExactBesideRoots) {
+TEST(PolynomialSign, FilteredSignsAreExactBesideRoots) {
   std::mt19937_64 random(17);
   long tested = 0;
   for (int round = 0; round < 3000; ++round) {
@@ -108,7 +108,7 @@ TEST(SignTester, FilteredSignsAreExactBesideRoots) {
     }
     std::vector<exact::Integer> integers(c.size());
     for (std::size_t i = 0; i < c.size(); ++i) SetInteger(integers[i], c[i]);
-    const exact::SignTester tester(degree, integers.data());
+    const exact::PolynomialSign tester(degree, integers.data());
     const auto check = [&](const exact::Point& point) {
       const int expected = ExactSignOf(c, Mpz(point.numerator), Mpz(point.denominator));
       ASSERT_EQ(tester.SignAt(point), expected)
