@@ -64,6 +64,10 @@ for path in /usr/bin/Zandrix /usr/bin/zandrix-solve /usr/share/doc/zandrix/copyr
   /usr/share/icons/hicolor/48x48/apps/zandrix.png /usr/share/icons/hicolor/scalable/apps/zandrix.svg; do
   grep -qxF "$path" "$scratch/files" || fail "the package does not install $path"
 done
+# A packaged program never looks for the exact solver's library in the tree it was built in.
+for program in /usr/bin/Zandrix /usr/bin/zandrix-solve; do
+  grep -qaF "$PWD/build" "$program" && fail "$program names its build tree ($PWD/build)"
+done
 # The companion's manual page and completion, when the tree has them.
 [[ -f cli/doc/zandrix-solve.1 ]] && ! grep -qxF /usr/share/man/man1/zandrix-solve.1.gz "$scratch/files" &&
   fail "the package does not install the companion's manual page"
