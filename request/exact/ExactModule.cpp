@@ -1,21 +1,24 @@
 // The entry point of the loadable exact-roots library: everything else in it stays hidden.
 #include "ExactEntry.h"
+#include "LibrarySolver.h"
 
 namespace {
 
 zandrix::ExactSolution Solve(int degree, const std::array<zandrix::ExactDecimal, 4>& coefficients,
                              int precision, zandrix::WithForms forms) {
-  return zandrix::SolveExactly(degree, coefficients, precision, forms);
+  return zandrix::exact::SolveInLibrary(degree, coefficients, precision, forms);
 }
 
 std::optional<zandrix::ExactSolution> SolveUnlessCancelled(
     int degree, const std::array<zandrix::ExactDecimal, 4>& coefficients, int precision,
     const zandrix::ExactCancel& cancel, zandrix::WithForms forms) {
-  return zandrix::SolveExactlyUnlessCancelled(degree, coefficients, precision, cancel, forms);
+  return zandrix::exact::SolveInLibraryUnlessCancelled(degree, coefficients, precision, cancel,
+                                                       forms);
 }
 
 constexpr zandrix::ExactEntry kEntry{zandrix::kExactEntryRevision, &Solve,
-                                     &zandrix::ReleaseExactThreadCaches, &SolveUnlessCancelled};
+                                     &zandrix::exact::ReleaseLibraryThreadCaches,
+                                     &SolveUnlessCancelled};
 
 }  // namespace
 

@@ -57,10 +57,10 @@ void ReleaseExactThreadCaches();
 // (degree 3, coefficients[3..0]) exactly; coefficients are indexed by power. The
 // classification is decided exactly (a double root is double, distinct roots are distinct,
 // however close), real roots print in descending order, and every number is the exact value
-// correctly rounded to `precision` significant digits (brought into 2..18). The solver itself
-// never fails; where the library is loaded at run time (ExactLoader.h), a library that cannot be
-// loaded throws ExactRootsUnavailable. With forms, every root line also carries its exact
-// form (ExactForms.h tells which shapes they take).
+// correctly rounded to `precision` significant digits (brought into 2..18). Defined by the
+// loader (ExactLoader.cpp), which opens the exact-roots library at the first call; a library
+// that cannot be loaded throws ExactRootsUnavailable, and the solver in it never fails. With
+// forms, every root line also carries its exact form (ExactForms.h tells which shapes they take).
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
                            int precision, WithForms forms = WithForms::No);
 

@@ -6,6 +6,7 @@
 
 #include "ExactRoots.h"
 #include "Layout.h"
+#include "LibrarySolver.h"
 
 namespace zandrix::testing {
 
@@ -63,7 +64,7 @@ inline ExactSolution SolveTexts(const std::vector<std::string>& texts, int preci
       throw std::invalid_argument("unreadable test coefficient " +
                                   texts[static_cast<std::size_t>(i)]);
   }
-  return SolveExactly(degree, c, precision);
+  return exact::SolveInLibrary(degree, c, precision);
 }
 
 }  // namespace zandrix::testing

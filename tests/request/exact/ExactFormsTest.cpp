@@ -14,6 +14,7 @@
 #include "ExactRoots.h"
 #include "FormEvaluation.h"
 #include "FormText.h"
+#include "LibrarySolver.h"
 #include "RandomCases.h"
 
 namespace zandrix {
@@ -25,7 +26,7 @@ ExactSolution SolveWithForms(const std::vector<std::string>& texts, int precisio
   for (int i = 0; i <= degree; ++i)
     EXPECT_TRUE(ReadExactDecimal(texts[static_cast<std::size_t>(i)], '.',
                                  c[static_cast<std::size_t>(degree - i)]));
-  return SolveExactly(degree, c, precision, WithForms::Yes);
+  return exact::SolveInLibrary(degree, c, precision, WithForms::Yes);
 }
 
 // A root line as "re form | im form", with " (exact)" when its numbers are the exact value.
@@ -114,7 +115,7 @@ TEST(ExactForms, WithoutFormsNothingIsAdded) {
   ASSERT_TRUE(ReadExactDecimal("1", '.', c[2]));
   ASSERT_TRUE(ReadExactDecimal("-3", '.', c[1]));
   ASSERT_TRUE(ReadExactDecimal("1", '.', c[0]));
-  for (const ExactRoot& r : SolveExactly(2, c, 4).roots) {
+  for (const ExactRoot& r : exact::SolveInLibrary(2, c, 4).roots) {
     EXPECT_TRUE(r.forms.re.empty());
     EXPECT_TRUE(r.forms.im.empty());
   }

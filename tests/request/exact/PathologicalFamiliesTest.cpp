@@ -13,6 +13,7 @@
 #include "EnclosedRoots.h"
 #include "FactoredRoots.h"
 #include "IntegerPolynomial.h"
+#include "LibrarySolver.h"
 #include "RandomCases.h"
 #include "SlowReference.h"
 
@@ -179,8 +180,9 @@ TEST(ExactPathologicalFamilies, MatchTheSlowReference) {
       SCOPED_TRACE(std::string(family.name) + ": " + typed + "at " + std::to_string(precision));
       const std::vector<std::string> expected =
           testing::Describe(testing::ExpectedSolution(f, precision), precision);
-      ASSERT_EQ(testing::Describe(SolveExactly(f.Degree(), decimals, precision), precision),
-                expected);
+      ASSERT_EQ(
+          testing::Describe(exact::SolveInLibrary(f.Degree(), decimals, precision), precision),
+          expected);
       // The bounded path on its own, also where the filter answers first.
       const exact::IntegerPolynomial integers = exact::FromDecimals(decimals, f.Degree());
       const std::optional<exact::RootSet> enclosed = exact::SolveByEnclosures(integers, precision);
@@ -214,8 +216,9 @@ TEST(ExactPathologicalFamilies, APartnerBesideARootOnATieRoundsToItsOwnSide) {
       SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(precision));
       const std::vector<std::string> expected =
           testing::Describe(testing::ExpectedSolution(row.f, precision), precision);
-      EXPECT_EQ(testing::Describe(SolveExactly(row.f.Degree(), decimals, precision), precision),
-                expected);
+      EXPECT_EQ(
+          testing::Describe(exact::SolveInLibrary(row.f.Degree(), decimals, precision), precision),
+          expected);
       const exact::IntegerPolynomial integers = exact::FromDecimals(decimals, row.f.Degree());
       const std::optional<exact::RootSet> enclosed = exact::SolveByEnclosures(integers, precision);
       ASSERT_TRUE(enclosed.has_value());
@@ -305,11 +308,13 @@ TEST(ExactCancellation, ASetFlagStopsTheSolveAndAClearOneChangesNothing) {
       ASSERT_TRUE(ReadExactDecimal(line[static_cast<std::size_t>(i)], '.',
                                    c[static_cast<std::size_t>(degree - i)]));
     ExactCancel cancel{false};
-    const std::optional<ExactSolution> solved = SolveExactlyUnlessCancelled(degree, c, 18, cancel);
+    const std::optional<ExactSolution> solved =
+        exact::SolveInLibraryUnlessCancelled(degree, c, 18, cancel);
     ASSERT_TRUE(solved.has_value());
-    EXPECT_EQ(testing::Describe(*solved, 18), testing::Describe(SolveExactly(degree, c, 18), 18));
+    EXPECT_EQ(testing::Describe(*solved, 18),
+              testing::Describe(exact::SolveInLibrary(degree, c, 18), 18));
     cancel.store(true);
-    EXPECT_FALSE(SolveExactlyUnlessCancelled(degree, c, 18, cancel).has_value());
+    EXPECT_FALSE(exact::SolveInLibraryUnlessCancelled(degree, c, 18, cancel).has_value());
   }
   // The bounded path itself gives up when asked.
   std::array<ExactDecimal, 4> c{};

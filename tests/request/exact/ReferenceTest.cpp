@@ -12,6 +12,7 @@
 #include "EnclosedRoots.h"
 #include "FactoredRoots.h"
 #include "IntegerPolynomial.h"
+#include "LibrarySolver.h"
 #include "RandomCases.h"
 #include "SlowReference.h"
 
@@ -89,7 +90,7 @@ void CompareWithReference(int degree, unsigned salt) {
           (d.negative ? "-0." : "0.") + d.digits + "E" + std::to_string(d.exponent) + " " + typed;
     }
     SCOPED_TRACE("coefficients (x^0 last): " + typed + " precision " + std::to_string(precision));
-    const ExactSolution got = SolveExactly(degree, decimals, precision);
+    const ExactSolution got = exact::SolveInLibrary(degree, decimals, precision);
     const std::vector<std::string> expected =
         testing::Describe(testing::ExpectedSolution(f, precision), precision);
     ASSERT_EQ(testing::Describe(got, precision), expected);

@@ -1,4 +1,4 @@
-#include "ExactRoots.h"
+#include "LibrarySolver.h"
 
 #include <flint/flint.h>
 
@@ -62,19 +62,22 @@ std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>
 
 }  // namespace
 
-ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                           int precision, WithForms forms) {
+namespace exact {
+
+ExactSolution SolveInLibrary(int degree, const std::array<ExactDecimal, 4>& coefficients,
+                             int precision, WithForms forms) {
   return *Solve(degree, coefficients, precision, nullptr, forms);
 }
 
-std::optional<ExactSolution> SolveExactlyUnlessCancelled(
+std::optional<ExactSolution> SolveInLibraryUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
     const ExactCancel& cancel, WithForms forms) {
   return Solve(degree, coefficients, precision, &cancel, forms);
 }
 
-void ReleaseExactThreadCaches() {
+void ReleaseLibraryThreadCaches() {
   flint_cleanup();
 }
 
+}  // namespace exact
 }  // namespace zandrix
