@@ -76,6 +76,14 @@ const fmpz* Coefficient(const fmpz_poly_t p, slong power) {
   return p->coeffs + power;
 }
 
+// An irrational real root, its form written in `form`.
+void AddIrrational(FormBuilder& form, int factor, Roots& roots) {
+  RealRoot root;
+  root.form = form.Take();
+  root.factor = factor;
+  roots.reals.push_back(std::move(root));
+}
+
 // The rational root num / den (den != 0).
 void RationalRoot(const fmpz_t num, const fmpz_t den, int multiplicity, int factor, Roots& roots) {
   RealRoot root;
@@ -140,10 +148,7 @@ void QuadraticRoots(const fmpz_poly_t p, int factor, Roots& roots) {
       Integer coefficient;
       fmpz_mul_si(coefficient.get(), s.get(), sign);
       form.Combination({Constant(minusB.get()), Times(coefficient.get(), root)}, twoA.get());
-      RealRoot r;
-      r.form = form.Take();
-      r.factor = factor;
-      roots.reals.push_back(std::move(r));
+      AddIrrational(form, factor, roots);
     }
     return;
   }
@@ -325,10 +330,7 @@ void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
       if (!fmpz_is_one(n.get()))
         wave = form.Binary(FormOp::Multiply, form.Unary(FormOp::Sqrt, form.Int(n.get())), wave);
       form.Combination({Constant(minusB.get()), Times(twoS.get(), wave)}, threeA.get());
-      RealRoot r;
-      r.form = form.Take();
-      r.factor = factor;
-      roots.reals.push_back(std::move(r));
+      AddIrrational(form, factor, roots);
     }
     return;
   }
@@ -344,10 +346,7 @@ void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
     fmpz_mul_si(constant.get(), minusB.get(), scale);
     form.Combination({Constant(constant.get()), Times(t.kA.get(), t.fA), Times(t.kB.get(), t.fB)},
                      den.get());
-    RealRoot r;
-    r.form = form.Take();
-    r.factor = factor;
-    roots.reals.push_back(std::move(r));
+    AddIrrational(form, factor, roots);
   }
   // The pair: (-b - (cbrt(A) + cbrt(B))/2) / (3a) +/- i sqrt(3) (cbrt(A) - cbrt(B)) / (6a).
   PairRoot pair;
