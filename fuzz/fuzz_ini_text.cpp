@@ -109,12 +109,14 @@ void CheckOneLineChanged(std::string_view before, std::string_view after) {
 
 }  // namespace
 
-// The quarantine holds freed blocks back to catch later use of them. Its default of 256 MiB is
-// kept full by the few MB each run frees, and the sizes that fill it shift as the corpus grows,
-// so the process grew towards 1 GB and spent its time faulting in fresh pages. 32 MiB still holds
-// every block freed in the last several runs.
+// The quarantine holds freed blocks back to catch a later use of them. Its default of 256 MiB
+// is kept full by the few MB each run frees, at the cost of fresh pages for every run, and grew
+// the process towards 1 GB; 32 MiB still holds every block freed in the last several runs. The
+// stack kept for each allocation, for reports only, is cut to a few frames: unwinding and
+// storing it took a tenth of the time. To read a finding in full, run it again with
+// ASAN_OPTIONS=malloc_context_size=30.
 extern "C" const char* __asan_default_options() {
-  return "quarantine_size_mb=32";
+  return "quarantine_size_mb=32:malloc_context_size=4";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
