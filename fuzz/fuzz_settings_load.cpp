@@ -1,21 +1,18 @@
 // Arbitrary settings-file contents against the loader: the INI reader and the accessor's reads
 // of every key, then LoadSettings on a real (offscreen, never shown) main window, then
 // SaveSettings. Nothing may crash or raise, the save must succeed, and every line of the file
-// must survive it, either unchanged or, for one of the program's own keys, with a new value,
-// in the file's own encoding.
+// must survive it (SettingsFileLines.h). Every value a save stores replaces the file on disk, so
+// this target runs slowly; fuzz_settings_value checks the same load and save logic in memory.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "MainWindow.h"
 #include "SettingsAccessor.h"

@@ -1,7 +1,7 @@
 // The load and save of the window's settings value on arbitrary settings-file contents, through
 // the accessor on the file's bytes in memory: the rules of the file without its file operations,
 // lock and durable writes, so at the speed of plain code (fuzz_settings_load does the same
-// through the files and a real window, a hundred times slower). What must hold:
+// through the files and a real window, many times slower). What must hold:
 //   - Nothing raises, and the save succeeds.
 //   - A read gives at most 1023 characters, and the integer and flag readers follow the
 //     integer rule (for one key of the table, which the input's length picks).
