@@ -1,7 +1,7 @@
 // The settings file's line and encoding rules alone, on bytes in memory, at the speed of plain
 // code: arbitrary file contents, one key to store with an arbitrary value, then what must hold.
 //   - The stored value reads back, as written less the blanks at its ends.
-//   - Every other key of the program reads as before.
+//   - Another key of the program, which the input picks, reads as before.
 //   - The file keeps its encoding (byte-order mark), and the change touches at most one line of
 //     the old file: everything before and after it is the old text unit for unit.
 //   - Storing the same value again changes nothing.
@@ -28,6 +28,11 @@ constexpr auto& kKeys = zandrix::kSettingsKeys;
   std::fprintf(stderr, "fuzz_ini_text: %s\n", what);
   std::abort();
 }
+
+// Each read walks the whole file, so checking every key before and after each store cost some
+// forty passes over an input of up to 4 KiB, about 1 ms under the sanitizers. The input picks one
+// key instead; over the millions of runs of a campaign every key is compared many times over.
+constexpr std::size_t kOtherKeyChoices = std::size(kKeys);
 
 // A name the file can hold as a section or key: letters, digits and inner spaces only, so that
 // no "=", "]", ";" or blank at an end changes how its line reads.
@@ -63,6 +68,7 @@ struct Units {
 
 Units Decode(std::string_view file) {
   Units decoded;
+  decoded.units.reserve(file.size());
   const bool little = file.substr(0, 2) == "\xFF\xFE";
   const bool big = file.substr(0, 2) == "\xFE\xFF";
   if (little || big) {
@@ -103,9 +109,20 @@ void CheckOneLineChanged(std::string_view before, std::string_view after) {
 
 }  // namespace
 
+// The quarantine holds freed blocks back to catch a later use of them. Its default of 256 MiB
+// is kept full by the few MB each run frees, at the cost of fresh pages for every run, and grew
+// the process towards 1 GB; 32 MiB still holds every block freed in the last several runs. The
+// stack kept for each allocation, for reports only, is cut to a few frames: unwinding and
+// storing it took a tenth of the time. To read a finding in full, run it again with
+// ASAN_OPTIONS=malloc_context_size=30.
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=32:malloc_context_size=4";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const std::uint8_t choice = input.ConsumeIntegral<std::uint8_t>();
+  const std::size_t other = input.ConsumeIntegralInRange<std::size_t>(0, kOtherKeyChoices - 1);
   std::string section;
   std::string key;
   if (choice < 2 * std::size(kKeys)) {
@@ -120,8 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string value = QString::fromUtf8(raw.data(), qsizetype(raw.size())).toStdString();
   const std::string file = input.ConsumeRemainingBytesAsString();
 
-  std::vector<std::optional<std::string>> before;
-  for (const Key& k : kKeys) before.push_back(zandrix::ini::FindValue(file, k.section, k.name));
+  const Key& otherKey = kKeys[other];
+  const std::optional<std::string> before =
+      zandrix::ini::FindValue(file, otherKey.section, otherKey.name);
 
   const std::string changed = zandrix::ini::WithValue(file, section, key, value);
   if (zandrix::ini::FindValue(changed, section, key) != AsRead(value)) {
@@ -130,15 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zandrix::ini::FindValue(changed, section, key).value_or("?").c_str(), changed.c_str());
     Fail("the stored value does not read back");
   }
-  for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-    const Key& k = kKeys[i];
-    const bool same =
-        QString::fromUtf8(k.section).compare(QString::fromStdString(section),
-                                             Qt::CaseInsensitive) == 0 &&
-        QString::fromUtf8(k.name).compare(QString::fromStdString(key), Qt::CaseInsensitive) == 0;
-    if (!same && zandrix::ini::FindValue(changed, k.section, k.name) != before[i])
-      Fail("another key changed its value");
-  }
+  const bool same =
+      QString::fromUtf8(otherKey.section)
+              .compare(QString::fromStdString(section), Qt::CaseInsensitive) == 0 &&
+      QString::fromUtf8(otherKey.name).compare(QString::fromStdString(key), Qt::CaseInsensitive) ==
+          0;
+  if (!same && zandrix::ini::FindValue(changed, otherKey.section, otherKey.name) != before)
+    Fail("another key changed its value");
   CheckOneLineChanged(file, changed);
   if (zandrix::ini::WithValue(changed, section, key, value) != changed)
     Fail("storing the same value again changed the file");

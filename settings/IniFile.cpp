@@ -55,13 +55,27 @@ bool Replace(const QString& path, const std::string& text, const FileContents& o
 
 }  // namespace
 
+std::string ReadValueIn(std::string_view file, const std::string& section, const std::string& key,
+                        const std::string& defaultValue) {
+  std::optional<std::string> value;
+  if (file.size() <= kMaxFileSize)
+    value = FindValue(file, section, key);
+  return CutToMaxLength(value ? *value : defaultValue);
+}
+
+std::optional<std::string> WriteValueIn(std::string_view file, const std::string& section,
+                                        const std::string& key, const std::string& value) {
+  if (file.size() > kMaxFileSize)
+    return std::nullopt;
+  return WithValue(file, section, key, value);
+}
+
 std::string ReadValue(const std::string& path, const std::string& section, const std::string& key,
                       const std::string& defaultValue) {
   const FileContents file = ReadRegularFile(path, kMaxFileSize);
-  std::optional<std::string> value;
-  if (file.state == FileState::Read)
-    value = FindValue(file.bytes, section, key);
-  return CutToMaxLength(value ? *value : defaultValue);
+  if (file.state != FileState::Read)
+    return CutToMaxLength(defaultValue);
+  return ReadValueIn(file.bytes, section, key, defaultValue);
 }
 
 bool WriteValue(const std::string& path, const std::string& section, const std::string& key,
@@ -80,7 +94,9 @@ bool WriteValue(const std::string& path, const std::string& section, const std::
   // the file's own do not; a write-protected file must stay as it is.
   if (old.state == FileState::Read && access(path.c_str(), W_OK) != 0)
     return false;
-  return Replace(filePath, WithValue(old.bytes, section, key, value), old);
+  // A missing file is edited as an empty one.
+  const std::optional<std::string> text = WriteValueIn(old.bytes, section, key, value);
+  return text && Replace(filePath, *text, old);
 }
 
 }  // namespace zandrix::ini

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The INI service behind the settings file: one request per value, nothing cached and no file
 // kept open between requests, so each call sees the file as it is on disk at that moment. The
@@ -34,5 +36,13 @@ std::string ReadValue(const std::string& path, const std::string& section, const
 // When the lock file is unusable (SettingsFileLock::Unusable), `why`, if given, says so.
 bool WriteValue(const std::string& path, const std::string& section, const std::string& key,
                 const std::string& value, std::string* why = nullptr);
+
+// The two requests above on the bytes of a file held in memory, with no file operation: what
+// ReadValue gives for a file of these bytes, and the bytes WriteValue leaves in it, or nothing
+// where it refuses them (a file larger than kMaxFileSize). The file requests are made of these.
+std::string ReadValueIn(std::string_view file, const std::string& section, const std::string& key,
+                        const std::string& defaultValue);
+std::optional<std::string> WriteValueIn(std::string_view file, const std::string& section,
+                                        const std::string& key, const std::string& value);
 
 }  // namespace zandrix::ini

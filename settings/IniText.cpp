@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <QStringDecoder>
+#include <optional>
 #include <type_traits>
-#include <vector>
 
 namespace zandrix::ini {
 namespace {
@@ -163,23 +163,18 @@ struct Line {
   std::size_t next;
 };
 
-// LF, CR LF and a lone CR each end a line.
+// The line that starts at `pos`, which is inside the text; LF, CR LF and a lone CR each end a
+// line. Lines are taken one at a time and never kept in a table: a table of the lines of a file
+// of line breaks took 24 bytes a byte, and building it was most of a read's time.
 template <typename Unit>
-std::vector<Line> SplitLines(TextView<Unit> text) {
-  std::vector<Line> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = pos;
-    while (end < text.size() && !IsLineBreak(text[end])) ++end;
-    std::size_t next = end;
-    if (next < text.size())
-      next += text[next] == Unit('\r') && next + 1 < text.size() && text[next + 1] == Unit('\n')
-                  ? 2
-                  : 1;
-    lines.push_back({pos, end, next});
-    pos = next;
-  }
-  return lines;
+Line LineAt(TextView<Unit> text, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < text.size() && !IsLineBreak(text[end])) ++end;
+  std::size_t next = end;
+  if (next < text.size())
+    next +=
+        text[next] == Unit('\r') && next + 1 < text.size() && text[next + 1] == Unit('\n') ? 2 : 1;
+  return {pos, end, next};
 }
 
 // The file's own line break: its first one, or LF for a file of one line or none.
@@ -235,36 +230,41 @@ ParsedLine<Unit> Parse(TextView<Unit> text, const Line& line) {
   return parsed;
 }
 
-// Where a section and a key sit in the text, as indexes into its lines.
+// Where a section and a key sit in the text.
 template <typename Unit>
 struct Location {
-  std::optional<std::size_t> section;
-  std::optional<std::size_t> key;
-  std::size_t lastKey = 0;  // the section's last key line, or its header when it has none
+  std::optional<Line> section;
+  std::optional<Line> key;
+  Line lastKey{};  // the section's last key line, or its header when it has none
   ParsedLine<Unit> keyLine;
+  // The last line looked at: the file's last line whenever the section is missing, since the
+  // whole file is then read.
+  std::optional<Line> last;
 };
 
 template <typename Unit>
-Location<Unit> Find(TextView<Unit> text, const std::vector<Line>& lines, std::string_view section,
-                    std::string_view key) {
+Location<Unit> Find(TextView<Unit> text, std::string_view section, std::string_view key) {
   const QString wantedSection = FromUtf8Text(section);
   const QString wantedKey = FromUtf8Text(key);
   Location<Unit> where;
   bool inSection = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const ParsedLine<Unit> parsed = Parse(text, lines[i]);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Line line = LineAt(text, pos);
+    pos = line.next;
+    where.last = line;
+    const ParsedLine<Unit> parsed = Parse(text, line);
     if (parsed.kind == Kind::Section) {
       if (where.section)
         break;  // only the first section of the name counts
       inSection = SameName(parsed.name, wantedSection);
       if (inSection) {
-        where.section = i;
-        where.lastKey = i;
+        where.section = line;
+        where.lastKey = line;
       }
     } else if (inSection && parsed.kind == Kind::Key) {
-      where.lastKey = i;
+      where.lastKey = line;
       if (SameName(parsed.name, wantedKey)) {
-        where.key = i;
+        where.key = line;
         where.keyLine = parsed;
         break;
       }
@@ -276,7 +276,7 @@ Location<Unit> Find(TextView<Unit> text, const std::vector<Line>& lines, std::st
 template <typename Unit>
 std::optional<std::string> FindIn(TextView<Unit> text, std::string_view section,
                                   std::string_view key) {
-  const Location<Unit> where = Find(text, SplitLines(text), section, key);
+  const Location<Unit> where = Find(text, section, key);
   if (!where.key)
     return std::nullopt;
   return ToUtf8(where.keyLine.value);
@@ -293,18 +293,17 @@ Text<Unit> EditIn(TextView<Unit> original, std::string_view section, std::string
 
   Text<Unit> text(original);
   const Text<Unit> lineBreak = LineBreakOf(original);
-  const std::vector<Line> lines = SplitLines(original);
-  const Location<Unit> where = Find(original, lines, section, key);
+  const Location<Unit> where = Find(original, section, key);
   if (where.key) {
     // A line that already reads as the value keeps its bytes, whatever their encoding.
     if (ToUtf8(where.keyLine.value) == Trim(std::string_view(oneLine)))
       return text;
     // Keep the key as it is spelled and spaced; only the value changes.
-    const Line& line = lines[*where.key];
+    const Line& line = *where.key;
     text.replace(where.keyLine.valueStart, line.end - where.keyLine.valueStart,
                  FromUtf8<Unit>(oneLine));
   } else if (where.section) {
-    const Line& after = lines[where.lastKey];
+    const Line& after = where.lastKey;
     // The new line ends as the line it follows does. The file's first break may be a lone CR,
     // which a blank LF line after it would join into one CR LF, and that blank line be lost.
     const Text<Unit> ownBreak = after.next > after.end
@@ -318,8 +317,8 @@ Text<Unit> EditIn(TextView<Unit> original, std::string_view section, std::string
     if (!text.empty() && !IsLineBreak(text.back()))
       text += lineBreak;
     // A blank line before a new section, unless the file already ends with one.
-    if (!lines.empty() &&
-        !Trim(original.substr(lines.back().begin, lines.back().end - lines.back().begin)).empty())
+    if (where.last &&
+        !Trim(original.substr(where.last->begin, where.last->end - where.last->begin)).empty())
       text += lineBreak;
     text += Unit('[');
     text += FromUtf8<Unit>(section);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 namespace zandrix {
 
@@ -69,13 +70,28 @@ std::optional<std::int32_t> ParseSettingsInteger(std::string_view text) {
                                             : static_cast<std::int64_t>(magnitude));
 }
 
+SettingsAccessor SettingsAccessor::InMemory(std::string& file, std::string name) {
+  SettingsAccessor accessor(std::move(name));
+  accessor.inMemory_ = &file;
+  return accessor;
+}
+
 std::string SettingsAccessor::ReadString(const std::string& section, const std::string& key,
                                          const std::string& defaultValue) const {
+  if (inMemory_ != nullptr)
+    return ini::ReadValueIn(*inMemory_, section, key, defaultValue);
   return ini::ReadValue(path_, section, key, defaultValue);
 }
 
 void SettingsAccessor::WriteString(const std::string& section, const std::string& key,
                                    const std::string& value) const {
+  if (inMemory_ != nullptr) {
+    std::optional<std::string> changed = ini::WriteValueIn(*inMemory_, section, key, value);
+    if (!changed)
+      throw SettingsWriteError(path_);
+    *inMemory_ = std::move(*changed);
+    return;
+  }
   std::string cause;
   if (!ini::WriteValue(path_, section, key, value, &cause))
     throw SettingsWriteError(path_, cause);

@@ -22,11 +22,17 @@ class SettingsWriteError : public std::runtime_error {
 // follows it. Anything else gives no value.
 std::optional<std::int32_t> ParseSettingsInteger(std::string_view text);
 
-// One pass over the settings file. Holds only the file's path: every read and every write is a
-// request of its own to the INI service, so nothing is cached and no file stays open.
+// One pass over the settings file. Holds only the file's path (or where its bytes are kept in
+// memory): every read and every write is a request of its own to the INI service, so nothing is
+// cached and no file stays open.
 class SettingsAccessor {
  public:
   explicit SettingsAccessor(std::string path) : path_(std::move(path)) {}
+
+  // Reads and writes `file`, a settings file's bytes held in memory, by the same rules and with
+  // no file operation, lock or durable write: a pass over settings without a disk, as a fuzzer
+  // needs. `file` must outlive the accessor; `name` stands for the path in error messages.
+  static SettingsAccessor InMemory(std::string& file, std::string name);
 
   const std::string& Path() const { return path_; }
 
@@ -49,6 +55,7 @@ class SettingsAccessor {
 
  private:
   std::string path_;
+  std::string* inMemory_ = nullptr;
 };
 
 }  // namespace zandrix

@@ -27,6 +27,10 @@ std::string Utf16(const char* utf8, bool bigEndian = false) {
   return bytes;
 }
 
+// Line breaks alone, nearly as many as a settings file may hold, with room for a few lines after.
+const std::string kLineBreaks(zandrix::ini::kMaxFileSize - 64, '\n');
+const std::string kCarriageReturns(zandrix::ini::kMaxFileSize - 64, '\r');
+
 class IniFileTest : public ::testing::Test {
  protected:
   std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
@@ -91,6 +95,12 @@ TEST_F(IniFileTest, ReadFindsValuesAsTheFileStatesThem) {
        "\xE2\x82\xAC"},
       {"UTF-16 pair for one character", Utf16("[Font]\nName=\xF0\x9D\x84\x9E\n"), "Font", "Name",
        "\xF0\x9D\x84\x9E"},
+      // The largest files, of one line break after another: each line is looked at once, and
+      // none is kept, so a read takes no more than the file's own size in memory.
+      {"after the largest file's worth of LF", kLineBreaks + "[Font]\nName=Arial\n", "Font", "Name",
+       "Arial"},
+      {"after the largest file's worth of CR", kCarriageReturns + "[Font]\rName=Arial\r", "Font",
+       "Name", "Arial"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,6 +190,11 @@ TEST_F(IniFileTest, WriteChangesOnlyWhatItMust) {
       {"UTF-16 new section", Utf16("; mine\r\n"), "Options", "Hints", "1",
        Utf16("; mine\r\n\r\n[Options]\r\nHints=1\r\n")},
       {"UTF-16 mark alone", Utf16(""), "Options", "Hints", "1", Utf16("[Options]\nHints=1\n")},
+      {"section appended to the largest file of blank lines", kCarriageReturns, "Options", "Hints",
+       "0", kCarriageReturns + "[Options]\rHints=0\r"},
+      {"key added to a section after the largest file's worth of LF",
+       kLineBreaks + "[Font]\nName=A\n\n\n", "Font", "Size", "9",
+       kLineBreaks + "[Font]\nName=A\nSize=9\n\n\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

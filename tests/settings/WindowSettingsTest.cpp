@@ -1,11 +1,13 @@
 // The window's settings as a value against real files, without a window: what a save writes,
-// in the table's order, and what a load gives for keys that are there, missing or unreadable.
+// in the table's order, and what a load gives for keys that are there, missing or unreadable;
+// and the accessor on bytes in memory, which must read and save exactly as the file does.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
 
+#include "IniFile.h"
 #include "SettingsKeys.h"
 #include "WindowSettings.h"
 
@@ -141,6 +143,46 @@ TEST_F(WindowSettingsTest, FeatureKeysAreWrittenOnlyOnceTheFeatureWasUsedOrTheFi
     EXPECT_EQ(saved.find("Exact=") != std::string::npos, c.exactWritten) << saved;
     EXPECT_EQ(saved.find("Forms=") != std::string::npos, c.formsWritten) << saved;
     EXPECT_EQ(saved.find("[Graph]") != std::string::npos, c.graphWritten) << saved;
+  }
+}
+
+TEST_F(WindowSettingsTest, AnAccessorInMemoryReadsAndSavesExactlyAsTheFileDoes) {
+  static constexpr char kUtf16[] =
+      "\xFF\xFE[\0O\0p\0t\0i\0o\0n\0s\0]\0\n\0E\0x\0a\0c\0t\0=\0\x31\0";
+  const std::string tooLarge = "[Position]\nWidth=1\n" + std::string(std::size_t{1} << 20, ';');
+  const std::string files[] = {
+      "",
+      "[Position]\nLeft=12\nWidth=wide\n[Options]\nLanguage=257\nToolbar=yes\n",
+      "\xEF\xBB\xBF; kept\r\n[font]\r\n NAME = Caf\xC3\xA9 \r\n[Font]\r\nSize=9",
+      "[Graph]\rLeft=5\r[Position]\rTop=$10\r\r[Other]\rx=1\r",
+      std::string(kUtf16, sizeof kUtf16 - 1),
+      "[Font]\nName=" + std::string(1500, 'n') + "\n",
+      tooLarge,
+  };
+  for (const std::string& content : files) {
+    SCOPED_TRACE(content.substr(0, 60));
+    Write(content);
+    const zandrix::SettingsAccessor onDisk(Path());
+    std::string bytes = content;
+    const auto inMemory = zandrix::SettingsAccessor::InMemory(bytes, Path());
+    for (const zandrix::SettingsKey& key : zandrix::kSettingsKeys)
+      EXPECT_EQ(inMemory.ReadString(key.section, key.name, "<missing>"),
+                onDisk.ReadString(key.section, key.name, "<missing>"))
+          << key.name;
+
+    const zandrix::WindowSettings loaded = zandrix::ReadWindowSettings(inMemory, Sample());
+    EXPECT_EQ(loaded.fontName, zandrix::ReadWindowSettings(onDisk, Sample()).fontName);
+    if (content.size() > zandrix::ini::kMaxFileSize) {
+      // No settings file: refused alike, and left alone.
+      EXPECT_THROW(zandrix::WriteWindowSettings(inMemory, loaded), zandrix::SettingsWriteError);
+      EXPECT_THROW(zandrix::WriteWindowSettings(onDisk, loaded), zandrix::SettingsWriteError);
+      EXPECT_EQ(bytes, content);
+    } else {
+      zandrix::WriteWindowSettings(inMemory, loaded);
+      zandrix::WriteWindowSettings(onDisk, loaded);
+      EXPECT_NE(bytes, content);
+    }
+    EXPECT_EQ(bytes, Contents());
   }
 }
 
