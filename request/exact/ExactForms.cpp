@@ -265,11 +265,7 @@ class OneRealCubic {
     return form.Binary(minus ? FormOp::Subtract : FormOp::Add, form.IntText(uText_), surd);
   }
 
-  static std::string Text(const fmpz_t x) {
-    FormBuilder scratch;
-    scratch.Int(x);
-    return scratch.Take().steps.front().integer;
-  }
+  static std::string Text(const fmpz_t x) { return FormBuilder::IntegerText(x); }
 
   std::array<WholeRoot, 2> whole_;
   Integer k_;
@@ -494,6 +490,7 @@ class PolynomialFactors {
 
 Roots FindRoots(const IntegerPolynomial& f) {
   Roots roots;
+  roots.reals.reserve(3);
   if (f.degree == 2) {
     // A quadratic needs no factoring: its discriminant tells rational roots from a surd pair.
     fmpz_poly_t p;

@@ -9,15 +9,15 @@
 
 namespace zandrix::exact {
 
-int FormBuilder::Int(const fmpz_t value) {
+std::string FormBuilder::IntegerText(const fmpz_t value) {
   if (fmpz_fits_si(value)) {
     // The usual small integer: written without the big-number library's allocation.
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, fmpz_get_si(value)).ptr;
-    return Add(FormStep{FormOp::Integer, std::string(digits, end), -1, -1});
+    return std::string(digits, end);
   }
   std::unique_ptr<char, void (*)(void*)> text(fmpz_get_str(nullptr, 10, value), &flint_free);
-  return Add(FormStep{FormOp::Integer, text.get(), -1, -1});
+  return std::string(text.get());
 }
 
 int FormBuilder::Int(slong value) {

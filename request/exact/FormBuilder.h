@@ -15,9 +15,12 @@ namespace zandrix::exact {
 // Writes one FormExpression step by step; every method returns the index of the step it added.
 class FormBuilder {
  public:
-  FormBuilder() { expression_.steps.reserve(24); }
+  FormBuilder() { expression_.steps.reserve(16); }
 
-  int Int(const fmpz_t value);
+  int Int(const fmpz_t value) { return IntText(IntegerText(value)); }
+
+  // An integer's decimal text, as Int writes it.
+  static std::string IntegerText(const fmpz_t value);
   int Int(slong value);
   int IntText(std::string text) { return Add(FormStep{FormOp::Integer, std::move(text), -1, -1}); }
   int Pi() { return Add(FormStep{FormOp::Pi, {}, -1, -1}); }
