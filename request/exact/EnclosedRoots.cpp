@@ -261,9 +261,7 @@ class Solver {
     const fmpz* b = c_[1].get();
     const fmpz* c = c_[0].get();
     Integer discriminant, t;
-    fmpz_mul(discriminant.get(), b, b);
-    fmpz_mul(t.get(), a, c);
-    fmpz_submul_ui(discriminant.get(), t.get(), 4);
+    QuadraticDiscriminant(a, b, c, discriminant.get());
     Integer num, den;
     fmpz_neg(num.get(), b);
     fmpz_mul_2exp(den.get(), a, 1);
@@ -329,22 +327,9 @@ class Solver {
     const fmpz* b = c_[2].get();
     const fmpz* c = c_[1].get();
     const fmpz* d = c_[0].get();
-    // With x = (z - b)/3a the cubic becomes z^3 - 3E z + Q (over 27 a^2), E = b^2 - 3ac,
-    // Q = 2b^3 - 9abc + 27 a^2 d, and S = 4E^3 - Q^2 = 27 a^2 D has the discriminant's sign.
-    Integer t, u;
-    fmpz_mul(e_.get(), b, b);
-    fmpz_mul(t.get(), a, c);
-    fmpz_submul_ui(e_.get(), t.get(), 3);
-    if (Cancelled())
-      return false;
-    fmpz_mul(q_.get(), b, b);
-    fmpz_mul(q_.get(), q_.get(), b);
-    fmpz_mul_2exp(q_.get(), q_.get(), 1);
-    fmpz_mul(t.get(), t.get(), b);
-    fmpz_submul_ui(q_.get(), t.get(), 9);
-    fmpz_mul(t.get(), a, a);
-    fmpz_mul(t.get(), t.get(), d);
-    fmpz_addmul_ui(q_.get(), t.get(), 27);
+    // With x = (z - b)/3a the cubic becomes z^3 - 3E z + Q (over 27 a^2), and
+    // S = 4E^3 - Q^2 = 27 a^2 D has the discriminant's sign.
+    CubicInvariants(a, b, c, d, e_.get(), q_.get());
     if (Cancelled())
       return false;
     fmpz_mul(s_.get(), e_.get(), e_.get());

@@ -1,8 +1,6 @@
 #include "ExactForms.h"
 
 #include <flint/fmpq.h>
-#include <flint/fmpz_poly.h>
-#include <flint/fmpz_poly_factor.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "Ball.h"
+#include "FlintPolynomial.h"
 #include "FormBuilder.h"
 #include "FormEvaluation.h"
 #include "PowerParts.h"
@@ -71,7 +70,7 @@ struct Roots {
   std::optional<PairRoot> pair;
 };
 
-// The integer x (the integer a x^2 + b x + c read as coefficient pointers, index = power).
+// The coefficient of x^power.
 const fmpz* Coefficient(const fmpz_poly_t p, slong power) {
   return p->coeffs + power;
 }
@@ -104,43 +103,30 @@ void LinearRoot(const fmpz_poly_t p, int multiplicity, int factor, Roots& roots)
   RationalRoot(num.get(), Coefficient(p, 1), multiplicity, factor, roots);
 }
 
-// a x^2 + b x + c, a > 0, whose discriminant is a square s^2: (-b +/- s) / (2a).
-bool RationalQuadraticRoots(const fmpz_poly_t p, Roots& roots) {
-  const fmpz* c = Coefficient(p, 0);
-  const fmpz* b = Coefficient(p, 1);
-  const fmpz* a = Coefficient(p, 2);
-  Integer d, t;
-  fmpz_mul(d.get(), b, b);
-  fmpz_mul(t.get(), a, c);
-  fmpz_submul_ui(d.get(), t.get(), 4);
-  if (d.Sign() < 0 || !fmpz_is_square(d.get()))
-    return false;
-  Integer s, twoA, num;
-  fmpz_sqrt(s.get(), d.get());
-  fmpz_mul_ui(twoA.get(), a, 2);
-  fmpz_sub(num.get(), s.get(), b);
-  RationalRoot(num.get(), twoA.get(), s.IsZero() ? 2 : 1, 0, roots);
-  if (!s.IsZero()) {
-    fmpz_neg(num.get(), b);
-    fmpz_sub(num.get(), num.get(), s.get());
-    RationalRoot(num.get(), twoA.get(), 1, 1, roots);
-  }
-  return true;
-}
-
-// a x^2 + b x + c, irreducible, a > 0: (-b +/- s sqrt(n)) / (2a) with b^2 - 4ac = +/- s^2 n.
+// a x^2 + b x + c, a > 0, with D = b^2 - 4ac: rational roots (-b +/- s) / (2a) when D is a
+// square s^2 (never so for an irreducible factor), else (-b +/- s sqrt(n)) / (2a) with
+// D = +/- s^2 n.
 void QuadraticRoots(const fmpz_poly_t p, int factor, Roots& roots) {
   const fmpz* c = Coefficient(p, 0);
   const fmpz* b = Coefficient(p, 1);
   const fmpz* a = Coefficient(p, 2);
   Integer d, t, s, n, minusB, twoA;
-  fmpz_mul(d.get(), b, b);
-  fmpz_mul(t.get(), a, c);
-  fmpz_submul_ui(d.get(), t.get(), 4);
+  QuadraticDiscriminant(a, b, c, d.get());
+  fmpz_mul_ui(twoA.get(), a, 2);
+  if (d.Sign() >= 0 && fmpz_is_square(d.get())) {
+    fmpz_sqrt(s.get(), d.get());
+    fmpz_sub(t.get(), s.get(), b);
+    RationalRoot(t.get(), twoA.get(), s.IsZero() ? 2 : 1, factor, roots);
+    if (!s.IsZero()) {
+      fmpz_neg(t.get(), b);
+      fmpz_sub(t.get(), t.get(), s.get());
+      RationalRoot(t.get(), twoA.get(), 1, factor, roots);
+    }
+    return;
+  }
   fmpz_abs(t.get(), d.get());
   SplitSquare(t.get(), s.get(), n.get());
   fmpz_neg(minusB.get(), b);
-  fmpz_mul_ui(twoA.get(), a, 2);
   if (d.Sign() > 0) {
     for (int sign : {1, -1}) {
       FormBuilder form;
@@ -282,16 +268,7 @@ void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
   const fmpz* b = Coefficient(p, 2);
   const fmpz* a = Coefficient(p, 3);
   Integer d0, d1, t, e;
-  fmpz_mul(d0.get(), b, b);
-  fmpz_mul(t.get(), a, c);
-  fmpz_submul_ui(d0.get(), t.get(), 3);
-  fmpz_pow_ui(d1.get(), b, 3);
-  fmpz_mul_ui(d1.get(), d1.get(), 2);
-  fmpz_mul(t.get(), t.get(), b);
-  fmpz_submul_ui(d1.get(), t.get(), 9);
-  fmpz_mul(t.get(), a, a);
-  fmpz_mul(t.get(), t.get(), d);
-  fmpz_addmul_ui(d1.get(), t.get(), 27);
+  CubicInvariants(a, b, c, d, d0.get(), d1.get());
   fmpz_mul(e.get(), d1.get(), d1.get());
   fmpz_pow_ui(t.get(), d0.get(), 3);
   fmpz_submul_ui(e.get(), t.get(), 4);
@@ -453,39 +430,30 @@ bool IrreducibleCubicBySmallPrimes(const fmpz_poly_t f) {
   return false;
 }
 
+// The irreducible factors of f over the integers, each with a positive leading coefficient.
 class PolynomialFactors {
  public:
-  explicit PolynomialFactors(const IntegerPolynomial& f) {
-    fmpz_poly_init(poly_);
-    fmpz_poly_factor_init(factors_);
-    for (int i = 0; i <= f.degree; ++i)
-      fmpz_poly_set_coeff_fmpz(poly_, i, f.c[static_cast<std::size_t>(i)].get());
-    if (f.degree == 3 && IrreducibleCubicBySmallPrimes(poly_)) {
-      fmpz_poly_primitive_part(poly_, poly_);
-      fmpz_poly_factor_insert(factors_, poly_, 1);
+  explicit PolynomialFactors(const IntegerPolynomial& f) : poly_(f) {
+    if (f.degree == 3 && IrreducibleCubicBySmallPrimes(poly_.get())) {
+      fmpz_poly_primitive_part(poly_.get(), poly_.get());
+      fmpz_poly_factor_insert(factors_.get(), poly_.get(), 1);
       return;
     }
-    fmpz_poly_factor(factors_, poly_);
-    for (slong i = 0; i < factors_->num; ++i) {
-      fmpz_poly_struct* p = factors_->p + i;
+    fmpz_poly_factor(factors_.get(), poly_.get());
+    for (slong i = 0; i < factors_.get()->num; ++i) {
+      fmpz_poly_struct* p = factors_.get()->p + i;
       if (fmpz_sgn(fmpz_poly_lead(p)) < 0)
         fmpz_poly_neg(p, p);
     }
   }
-  ~PolynomialFactors() {
-    fmpz_poly_factor_clear(factors_);
-    fmpz_poly_clear(poly_);
-  }
-  PolynomialFactors(const PolynomialFactors&) = delete;
-  PolynomialFactors& operator=(const PolynomialFactors&) = delete;
 
-  slong Count() const { return factors_->num; }
-  const fmpz_poly_struct* Factor(slong i) const { return factors_->p + i; }
-  int Multiplicity(slong i) const { return static_cast<int>(factors_->exp[i]); }
+  slong Count() const { return factors_.get()->num; }
+  const fmpz_poly_struct* Factor(slong i) const { return factors_.get()->p + i; }
+  int Multiplicity(slong i) const { return static_cast<int>(factors_.get()->exp[i]); }
 
  private:
-  fmpz_poly_t poly_;
-  fmpz_poly_factor_t factors_;
+  Polynomial poly_;
+  Factorization factors_;
 };
 
 Roots FindRoots(const IntegerPolynomial& f) {
@@ -493,15 +461,10 @@ Roots FindRoots(const IntegerPolynomial& f) {
   roots.reals.reserve(3);
   if (f.degree == 2) {
     // A quadratic needs no factoring: its discriminant tells rational roots from a surd pair.
-    fmpz_poly_t p;
-    fmpz_poly_init(p);
-    for (int i = 0; i <= 2; ++i)
-      fmpz_poly_set_coeff_fmpz(p, i, f.c[static_cast<std::size_t>(i)].get());
-    if (fmpz_sgn(fmpz_poly_lead(p)) < 0)
-      fmpz_poly_neg(p, p);
-    if (!RationalQuadraticRoots(p, roots))
-      QuadraticRoots(p, 0, roots);
-    fmpz_poly_clear(p);
+    Polynomial p(f);
+    if (fmpz_sgn(fmpz_poly_lead(p.get())) < 0)
+      fmpz_poly_neg(p.get(), p.get());
+    QuadraticRoots(p.get(), 0, roots);
     return roots;
   }
   const PolynomialFactors factors(f);

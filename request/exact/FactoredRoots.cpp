@@ -13,33 +13,10 @@
 
 #include "Ball.h"
 #include "DecimalRounding.h"
+#include "FlintPolynomial.h"
 
 namespace zandrix::exact {
 namespace {
-
-class Polynomial {
- public:
-  Polynomial() { fmpz_poly_init(value_); }
-  ~Polynomial() { fmpz_poly_clear(value_); }
-  Polynomial(const Polynomial&) = delete;
-  Polynomial& operator=(const Polynomial&) = delete;
-  fmpz_poly_struct* get() { return value_; }
-
- private:
-  fmpz_poly_t value_;
-};
-
-class Factorization {
- public:
-  Factorization() { fmpz_poly_factor_init(value_); }
-  ~Factorization() { fmpz_poly_factor_clear(value_); }
-  Factorization(const Factorization&) = delete;
-  Factorization& operator=(const Factorization&) = delete;
-  fmpz_poly_factor_struct* get() { return value_; }
-
- private:
-  fmpz_poly_factor_t value_;
-};
 
 // An exact dyadic number m x 2^e as a fraction.
 void DyadicFraction(const arf_t x, Integer& num, Integer& den) {
@@ -97,10 +74,8 @@ struct Pending {
 // q / a and c / q.
 void EncloseQuadraticRoot(const fmpz_poly_struct* g, bool larger, slong prec, arb_t out) {
   const fmpz* c = g->coeffs;
-  Integer discriminant, t;
-  fmpz_mul(discriminant.get(), c + 1, c + 1);
-  fmpz_mul(t.get(), c + 2, c + 0);
-  fmpz_submul_ui(discriminant.get(), t.get(), 4);
+  Integer discriminant;
+  QuadraticDiscriminant(c + 2, c + 1, c + 0, discriminant.get());
   Ball q;
   arb_sqrt_fmpz(q.get(), discriminant.get(), prec);
   if (fmpz_sgn(c + 1) < 0)
@@ -351,9 +326,7 @@ void RoundPending(std::vector<Pending>& pending, int precision) {
 }  // namespace
 
 RootSet SolveByFactoring(const IntegerPolynomial& f, int precision) {
-  Polynomial poly;
-  for (int i = 0; i <= f.degree; ++i)
-    fmpz_poly_set_coeff_fmpz(poly.get(), i, f.c[static_cast<std::size_t>(i)].get());
+  Polynomial poly(f);
   Factorization factors;
   fmpz_poly_factor(factors.get(), poly.get());
 

@@ -108,9 +108,7 @@ bool SolveQuadratic(const Integer* c, int precision, RootSet& out) {
   if (!ScaleCoefficients(2, c, scaled))
     return false;
   Integer discriminant, t, u;
-  fmpz_mul(discriminant.get(), b, b);
-  fmpz_mul(t.get(), a, c[0].get());
-  fmpz_submul_ui(discriminant.get(), t.get(), 4);
+  QuadraticDiscriminant(a, b, c[0].get(), discriminant.get());
   const int sign = discriminant.Sign();
 
   // -b / 2a: the double root, or the real part of the pair.

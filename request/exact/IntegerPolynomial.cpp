@@ -49,4 +49,27 @@ IntegerPolynomial FromDecimals(const std::array<ExactDecimal, 4>& decimals, int 
   return polynomial;
 }
 
+void QuadraticDiscriminant(const fmpz_t a, const fmpz_t b, const fmpz_t c, fmpz_t out) {
+  Integer ac;
+  fmpz_mul(ac.get(), a, c);
+  fmpz_mul(out, b, b);
+  fmpz_submul_ui(out, ac.get(), 4);
+}
+
+void CubicInvariants(const fmpz_t a, const fmpz_t b, const fmpz_t c, const fmpz_t d, fmpz_t e,
+                     fmpz_t q) {
+  Integer t;
+  fmpz_mul(t.get(), a, c);
+  fmpz_mul(e, b, b);
+  fmpz_submul_ui(e, t.get(), 3);
+  fmpz_mul(q, b, b);
+  fmpz_mul(q, q, b);
+  fmpz_mul_2exp(q, q, 1);
+  fmpz_mul(t.get(), t.get(), b);
+  fmpz_submul_ui(q, t.get(), 9);
+  fmpz_mul(t.get(), a, a);
+  fmpz_mul(t.get(), t.get(), d);
+  fmpz_addmul_ui(q, t.get(), 27);
+}
+
 }  // namespace zandrix::exact

@@ -14,6 +14,14 @@ struct IntegerPolynomial {
   std::array<Integer, 4> c;
 };
 
+// b^2 - 4ac of a x^2 + b x + c.
+void QuadraticDiscriminant(const fmpz_t a, const fmpz_t b, const fmpz_t c, fmpz_t out);
+
+// For a x^3 + b x^2 + c x + d, e = b^2 - 3ac and q = 2b^3 - 9abc + 27a^2 d: with x = (z - b)/3a
+// the cubic becomes z^3 - 3e z + q (over 27 a^2), and 4e^3 - q^2 = 27 a^2 times its discriminant.
+void CubicInvariants(const fmpz_t a, const fmpz_t b, const fmpz_t c, const fmpz_t d, fmpz_t e,
+                     fmpz_t q);
+
 // The coefficients 0..highestPower of `decimals` as integers with the same roots.
 IntegerPolynomial FromDecimals(const std::array<ExactDecimal, 4>& decimals, int highestPower);
 
