@@ -15,7 +15,7 @@ class FormWriter {
     const FormStep& step = form_.steps[static_cast<std::size_t>(index)];
     switch (step.op) {
       case FormOp::Integer:
-        out += step.integer;
+        out += form_.IntegerText(step);
         return;
       case FormOp::Pi:
         out += "pi";
@@ -61,8 +61,8 @@ class FormWriter {
         Operand(step.left, Bind(step.left) < context, out);
         return;
       case FormOp::Integer:
-        if (!step.integer.empty() && step.integer.front() == '-') {
-          out.append(step.integer, 1);
+        if (const std::string_view text = form_.IntegerText(step); text.starts_with('-')) {
+          out += text.substr(1);
           return;
         }
         break;
@@ -92,7 +92,7 @@ class FormWriter {
       case FormOp::Negate:
         return kSigned;
       case FormOp::Integer:
-        return !step.integer.empty() && step.integer.front() == '-' ? kSigned : kAtom;
+        return form_.IntegerText(step).starts_with('-') ? kSigned : kAtom;
       default:
         return kAtom;
     }
@@ -137,6 +137,9 @@ class FormWriter {
 void AppendFormText(std::string& out, const FormExpression& form, bool negated) {
   if (form.empty())
     return;
+  // Room for the digits and the operators, names and parentheses around them at once, rather
+  // than growing the line step by step.
+  out.reserve(out.size() + form.integers.size() + 8 * form.steps.size());
   const FormWriter writer(form);
   if (negated) {
     writer.WriteNegated(form.Root(), kSum, out);

@@ -40,15 +40,11 @@ class Rational {
 using Term = FormBuilder::Term;
 
 Term Constant(const fmpz_t value) {
-  Term t;
-  fmpz_set(t.coefficient.get(), value);
-  return t;
+  return Term{value};
 }
 
 Term Times(const fmpz_t coefficient, int factor) {
-  Term t = Constant(coefficient);
-  t.factor = factor;
-  return t;
+  return Term{coefficient, factor};
 }
 
 struct RealRoot {

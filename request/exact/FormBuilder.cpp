@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -20,9 +21,36 @@ std::string FormBuilder::IntegerText(const fmpz_t value) {
   return std::string(text.get());
 }
 
+int FormBuilder::IntegerFrom(std::size_t begin) {
+  FormStep step{FormOp::Integer};
+  step.textBegin = static_cast<std::uint32_t>(begin);
+  step.textSize = static_cast<std::uint32_t>(expression_.integers.size() - begin);
+  return Add(step);
+}
+
+int FormBuilder::IntText(std::string_view text) {
+  const std::size_t begin = expression_.integers.size();
+  expression_.integers += text;
+  return IntegerFrom(begin);
+}
+
 int FormBuilder::Int(slong value) {
-  Integer v(value);
-  return Int(v.get());
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return IntText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+int FormBuilder::Int(const fmpz_t value) {
+  if (fmpz_fits_si(value))
+    return Int(fmpz_get_si(value));
+  // Written in place: room for the digits, a sign and the library's terminating zero, which
+  // may be one more than the digits need.
+  std::string& integers = expression_.integers;
+  const std::size_t begin = integers.size();
+  integers.resize(begin + fmpz_sizeinbase(value, 10) + 2);
+  fmpz_get_str(integers.data() + begin, 10, value);
+  integers.resize(integers.find('\0', begin));
+  return IntegerFrom(begin);
 }
 
 int FormBuilder::Product(const fmpz_t magnitude, int factor) {
@@ -34,11 +62,10 @@ int FormBuilder::Product(const fmpz_t magnitude, int factor) {
 }
 
 int FormBuilder::RationalSurd(const fmpz_t num, const fmpz_t den, const fmpz_t n) {
-  Term term;
-  fmpz_set(term.coefficient.get(), num);
+  Term term{num};
   if (!fmpz_is_one(n))
     term.factor = Unary(FormOp::Sqrt, Int(n));
-  return Combination({std::move(term)}, den);
+  return Combination({term}, den);
 }
 
 int FormBuilder::Combination(std::initializer_list<Term> given, const fmpz_t den, int lead) {
@@ -48,16 +75,22 @@ int FormBuilder::Combination(std::initializer_list<Term> given, const fmpz_t den
   Integer divisor;
   fmpz_set(divisor.get(), den);
   for (const Term& t : given) {
-    fmpz_gcd(divisor.get(), divisor.get(), t.coefficient.get());
-    if (t.coefficient.IsZero())
-      continue;
-    fmpz_set(terms[count].coefficient.get(), t.coefficient.get());
-    terms[count++].factor = t.factor;
+    fmpz_gcd(divisor.get(), divisor.get(), t.coefficient);
+    if (!fmpz_is_zero(t.coefficient))
+      terms[count++] = t;
   }
+  // Divided by the common factor into values of our own only when there is one.
+  std::array<Integer, 4> divided;
   Integer denominator;
-  fmpz_divexact(denominator.get(), den, divisor.get());
-  for (std::size_t i = 0; i < count; ++i)
-    fmpz_divexact(terms[i].coefficient.get(), terms[i].coefficient.get(), divisor.get());
+  const fmpz* reducedDen = den;
+  if (!fmpz_is_one(divisor.get())) {
+    fmpz_divexact(denominator.get(), den, divisor.get());
+    reducedDen = denominator.get();
+    for (std::size_t i = 0; i < count; ++i) {
+      fmpz_divexact(divided[i].get(), terms[i].coefficient, divisor.get());
+      terms[i].coefficient = divided[i].get();
+    }
+  }
 
   if (lead >= 0 && count == 1) {
     const int f = terms[0].factor;
@@ -68,11 +101,11 @@ int FormBuilder::Combination(std::initializer_list<Term> given, const fmpz_t den
   Integer magnitude;
   for (std::size_t i = 0; i < count; ++i) {
     const Term& t = terms[i];
-    fmpz_abs(magnitude.get(), t.coefficient.get());
-    const bool negative = t.coefficient.Sign() < 0;
+    fmpz_abs(magnitude.get(), t.coefficient);
+    const bool negative = fmpz_sgn(t.coefficient) < 0;
     if (sum < 0) {
       if (t.factor < 0) {
-        sum = Int(t.coefficient.get());
+        sum = Int(t.coefficient);
       } else {
         sum = Product(magnitude.get(), t.factor);
         if (negative)
@@ -87,8 +120,8 @@ int FormBuilder::Combination(std::initializer_list<Term> given, const fmpz_t den
     sum = Int(slong{0});
   if (lead >= 0)
     sum = Binary(FormOp::Multiply, lead, sum);
-  if (!fmpz_is_one(denominator.get()))
-    sum = Binary(FormOp::Divide, sum, Int(denominator.get()));
+  if (!fmpz_is_one(reducedDen))
+    sum = Binary(FormOp::Divide, sum, Int(reducedDen));
   return sum;
 }
 

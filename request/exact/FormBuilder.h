@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,24 +16,29 @@ namespace zandrix::exact {
 // Writes one FormExpression step by step; every method returns the index of the step it added.
 class FormBuilder {
  public:
-  FormBuilder() { expression_.steps.reserve(16); }
+  FormBuilder() {
+    expression_.steps.reserve(24);
+    expression_.integers.reserve(120);
+  }
 
-  int Int(const fmpz_t value) { return IntText(IntegerText(value)); }
-
+  int Int(const fmpz_t value);
+  int Int(slong value);
+  // An integer given as its decimal text, as Int would write it.
+  int IntText(std::string_view text);
   // An integer's decimal text, as Int writes it.
   static std::string IntegerText(const fmpz_t value);
-  int Int(slong value);
-  int IntText(std::string text) { return Add(FormStep{FormOp::Integer, std::move(text), -1, -1}); }
-  int Pi() { return Add(FormStep{FormOp::Pi, {}, -1, -1}); }
-  int Unary(FormOp op, int operand) { return Add(FormStep{op, {}, operand, -1}); }
-  int Binary(FormOp op, int left, int right) { return Add(FormStep{op, {}, left, right}); }
+
+  int Pi() { return Add(FormStep{FormOp::Pi}); }
+  int Unary(FormOp op, int operand) { return Add(FormStep{op, operand}); }
+  int Binary(FormOp op, int left, int right) { return Add(FormStep{op, left, right}); }
 
   // integer x sqrt(n) / den as the usual fraction, for den > 0; a rational when n is 1.
   int RationalSurd(const fmpz_t num, const fmpz_t den, const fmpz_t n);
 
-  // One term of a sum: coefficient x factor, the factor a step, or none for a constant.
+  // One term of a sum: coefficient x factor, the factor a step, or none for a constant. The
+  // coefficient is the caller's, read during the call.
   struct Term {
-    Integer coefficient;
+    const fmpz* coefficient = nullptr;
     int factor = -1;
   };
   // [lead *] (sum of the terms) [/ den], the coefficients and den first divided by their
@@ -43,10 +49,12 @@ class FormBuilder {
   FormExpression Take() { return std::move(expression_); }
 
  private:
-  int Add(FormStep step) {
-    expression_.steps.push_back(std::move(step));
+  int Add(const FormStep& step) {
+    expression_.steps.push_back(step);
     return expression_.Root();
   }
+  // The Integer step for the text just appended to the integers from `begin` on.
+  int IntegerFrom(std::size_t begin);
   // |coefficient| x factor, or the coefficient alone.
   int Product(const fmpz_t magnitude, int factor);
 

@@ -2,6 +2,7 @@
 
 #include <flint/fmpz.h>
 
+#include <string>
 #include <vector>
 
 #include "Integer.h"
@@ -41,7 +42,7 @@ void EvaluateForm(const FormExpression& form, slong bits, arb_t out) {
     arb_srcptr r = step.right >= 0 ? values + step.right : nullptr;
     switch (step.op) {
       case FormOp::Integer:
-        fmpz_set_str(integer.get(), step.integer.c_str(), 10);
+        fmpz_set_str(integer.get(), std::string(form.IntegerText(step)).c_str(), 10);
         arb_set_round_fmpz(v, integer.get(), bits);
         break;
       case FormOp::Pi:

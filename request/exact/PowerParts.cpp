@@ -1,9 +1,8 @@
 #include "PowerParts.h"
 
-#include <flint/ulong_extras.h>
-
 #include <array>
 #include <cstdint>
+#include <numeric>
 
 #include "Integer.h"
 #include "WordFactors.h"
@@ -56,34 +55,20 @@ bool Divides(std::size_t primeIndex, std::uint64_t x) {
   return x * kOddDivisors[primeIndex].inverse <= kOddDivisors[primeIndex].limit;
 }
 
-// Consecutive trial primes whose product fits a word: one division of a long number by the
-// product finds which of them may divide it.
-struct PrimeGroup {
-  std::size_t first = 0;
-  std::size_t end = 0;
-  std::uint64_t product = 1;
-};
-
-constexpr std::size_t kGroupCount = 40;  // enough for the 168 primes, ten bits each at most
-
-constexpr std::array<PrimeGroup, kGroupCount> PrimeGroups() {
-  std::array<PrimeGroup, kGroupCount> groups{};
-  std::size_t g = 0;
-  groups[0].first = 0;
-  for (std::size_t i = 0; i < kTrialPrimeCount; ++i) {
-    const std::uint64_t p = kTrialPrimes[i];
-    if (groups[g].product > UINT64_MAX / p) {
-      groups[g].end = i;
-      ++g;
-      groups[g].first = i;
+// The product of the trial primes, made once: one gcd with it tells which of them divide a long
+// number, where dividing by each group of them would take dozens of long divisions.
+const fmpz* TrialPrimorial() {
+  struct Primorial {
+    Primorial() {
+      fmpz_init_set_ui(value, 1);
+      for (const unsigned p : kTrialPrimes) fmpz_mul_ui(value, value, p);
     }
-    groups[g].product *= p;
-  }
-  groups[g].end = kTrialPrimeCount;
-  return groups;
+    ~Primorial() { fmpz_clear(value); }
+    fmpz_t value;
+  };
+  static const Primorial primorial;
+  return primorial.value;
 }
-
-constexpr std::array<PrimeGroup, kGroupCount> kPrimeGroups = PrimeGroups();
 
 // out *= p^e; e may run into the thousands for the powers of 2 and 5 of long decimals.
 void MultiplyPower(fmpz_t out, std::uint64_t p, unsigned e) {
@@ -160,7 +145,7 @@ void SplitWord(std::uint64_t rest, unsigned k, fmpz_t outer, fmpz_t inner) {
     fmpz_mul(outer, outer, root.get());
     return;
   }
-  if (fewFactors || n_is_prime(rest)) {
+  if (fewFactors || IsPrimeWord(rest)) {
     fmpz_mul_ui(inner, inner, rest);
     return;
   }
@@ -176,38 +161,63 @@ void SplitWord(std::uint64_t rest, unsigned k, fmpz_t outer, fmpz_t inner) {
   }
 }
 
+// m = outer^k x inner for a word m > 0, in word arithmetic: outer^k and inner divide m, so
+// both fit a word.
+void SplitPowerOfWord(std::uint64_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
+  std::uint64_t out = 1, in = 1;
+  const auto take = [&](std::uint64_t p, unsigned e) {
+    out *= Power(p, e / k);
+    in *= Power(p, e % k);
+  };
+  const unsigned twos = static_cast<unsigned>(__builtin_ctzll(m));
+  m >>= twos;
+  take(2, twos);
+  // The odd trial primes that divide m are those of its gcd with their product: one pass over
+  // the product's words, then only as far along the primes as that gcd has factors left.
+  std::uint64_t common = std::gcd(m, fmpz_fdiv_ui(TrialPrimorial(), m));
+  for (std::size_t i = 1; i < kTrialPrimeCount && common > 1; ++i) {
+    if (!Divides(i, common))
+      continue;
+    common *= kOddDivisors[i].inverse;  // the exact quotient, as common is a multiple
+    unsigned e = 0;
+    while (Divides(i, m)) {
+      m *= kOddDivisors[i].inverse;
+      ++e;
+    }
+    take(kTrialPrimes[i], e);
+  }
+  fmpz_set_ui(outer, out);
+  fmpz_set_ui(inner, in);
+  SplitWord(m, k, outer, inner);
+}
+
 // m = outer^k x inner, k = 2 or 3, for m > 0.
 void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
-  fmpz_one(outer);
-  fmpz_one(inner);
-  const bool wordSized = fmpz_abs_fits_ui(m);
-  Integer rest;
-  fmpz_set(rest.get(), m);
-  for (const PrimeGroup& group : kPrimeGroups) {
-    if (group.end == group.first)
-      break;
-    // A prime whose k-th power exceeds what is left cannot divide it k times, nor can any larger
-    // one: what is left goes under the root as it is.
-    if (fmpz_abs_fits_ui(rest.get()) &&
-        Power(kTrialPrimes[group.first], k) > fmpz_get_ui(rest.get())) {
-      fmpz_mul(inner, inner, rest.get());
-      return;
-    }
-    const std::uint64_t remainder = fmpz_fdiv_ui(rest.get(), group.product);
-    for (std::size_t i = group.first; i < group.end; ++i) {
-      if (!Divides(i, remainder))
-        continue;
-      const unsigned p = kTrialPrimes[i];
-      const unsigned e = RemoveFactor(rest.get(), p);
-      MultiplyPower(outer, p, e / k);
-      MultiplyPower(inner, p, e % k);
-    }
-  }
-  if (wordSized) {
-    SplitWord(fmpz_get_ui(rest.get()), k, outer, inner);
+  if (fmpz_abs_fits_ui(m)) {
+    SplitPowerOfWord(fmpz_get_ui(m), k, outer, inner);
     return;
   }
-  // Beyond a word: a perfect power test of what is left, no further factoring.
+  fmpz_one(outer);
+  fmpz_one(inner);
+  Integer rest, common;
+  fmpz_set(rest.get(), m);
+  fmpz_gcd(common.get(), m, TrialPrimorial());
+  // The trial primes that divide m are those of the common part, a product of distinct ones,
+  // a word unless m has many of them.
+  Integer left;
+  fmpz_set(left.get(), common.get());
+  for (std::size_t i = 0; i < kTrialPrimeCount && !fmpz_is_one(left.get()); ++i) {
+    const unsigned p = kTrialPrimes[i];
+    if (fmpz_abs_fits_ui(left.get()) ? !Divides(i, fmpz_get_ui(left.get()))
+                                     : fmpz_fdiv_ui(left.get(), p) != 0)
+      continue;
+    fmpz_divexact_ui(left.get(), left.get(), p);
+    const unsigned e = RemoveFactor(rest.get(), p);
+    MultiplyPower(outer, p, e / k);
+    MultiplyPower(inner, p, e % k);
+  }
+  // Beyond a word: a perfect power test of what is left, no further factoring, even where the
+  // small primes leave a word (its factoring would cost more than the rest of a solve).
   Integer root;
   if (IsPower(rest.get(), k, root.get())) {
     fmpz_mul(outer, outer, root.get());

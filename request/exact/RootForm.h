@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zandrix {
 
-// One step of an exact form. Integers are decimal text; the rest take the results of earlier
-// steps as operands.
+// One step of an exact form. Integers are decimal text kept by the expression; the rest take the
+// results of earlier steps as operands.
 enum class FormOp : unsigned char {
   Integer,  // text
   Pi,
@@ -23,20 +25,28 @@ enum class FormOp : unsigned char {
 
 struct FormStep {
   FormOp op = FormOp::Integer;
-  std::string integer;  // for Integer: an optional '-' and decimal digits
-  int left = -1;        // index of an earlier step
+  int left = -1;  // index of an earlier step
   int right = -1;
+  // For Integer: where its text (an optional '-' and decimal digits) lies in the expression's
+  // `integers`.
+  std::uint32_t textBegin = 0;
+  std::uint32_t textSize = 0;
 
   friend bool operator==(const FormStep&, const FormStep&) = default;
 };
 
 // An exact value written with integers, + - * /, sqrt, cbrt, cos, acos and pi: the steps in
-// order, each operand before its user, the value being the last. No steps: no form.
+// order, each operand before its user, the value being the last. No steps: no form. The texts
+// of the integers share one string, so that a form is two allocations however many it has.
 struct FormExpression {
   std::vector<FormStep> steps;
+  std::string integers;
 
   bool empty() const { return steps.empty(); }
   int Root() const { return static_cast<int>(steps.size()) - 1; }
+  std::string_view IntegerText(const FormStep& step) const {
+    return std::string_view(integers).substr(step.textBegin, step.textSize);
+  }
   friend bool operator==(const FormExpression&, const FormExpression&) = default;
 };
 

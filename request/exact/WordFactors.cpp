@@ -3,6 +3,7 @@
 #include <flint/ulong_extras.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <numeric>
 
 namespace zandrix::exact {
@@ -40,6 +41,47 @@ class Montgomery {
   u64 inverse_ = 0;
   u64 r2_ = 0;
 };
+
+// a^e mod n, all in Montgomery form.
+u64 PowerMod(const Montgomery& mod, u64 a, u64 e, u64 one) {
+  u64 result = one;
+  for (; e > 0; e >>= 1) {
+    if (e & 1)
+      result = mod.Multiply(result, a);
+    a = mod.Multiply(a, a);
+  }
+  return result;
+}
+
+// Whether the odd n > 2 is a strong probable prime to every base: n - 1 = d 2^s with d odd,
+// and a^d = 1 or a^(d 2^r) = -1 for some r < s.
+bool StrongProbablePrime(u64 n, std::initializer_list<u64> bases) {
+  const Montgomery mod(n);
+  const u64 one = mod.From(1);
+  const u64 minusOne = n - one;  // -1 in Montgomery form
+  u64 d = n - 1;
+  int s = 0;
+  while ((d & 1) == 0) {
+    d >>= 1;
+    ++s;
+  }
+  for (const u64 base : bases) {
+    const u64 a = base % n;
+    if (a == 0)
+      continue;
+    u64 x = PowerMod(mod, mod.From(a), d, one);
+    if (x == one || x == minusOne)
+      continue;
+    bool passed = false;
+    for (int r = 1; r < s && !passed; ++r) {
+      x = mod.Multiply(x, x);
+      passed = x == minusOne;
+    }
+    if (!passed)
+      return false;
+  }
+  return true;
+}
 
 u64 Distance(u64 a, u64 b) {
   return a > b ? a - b : b - a;
@@ -80,6 +122,17 @@ u64 RhoFactor(u64 n, u64 c) {
 
 }  // namespace
 
+bool IsPrimeWord(u64 n) {
+  if (n < 3 || (n & 1) == 0)
+    return n == 2;
+  // Below 2^32 no composite is a strong probable prime to the bases 2, 7 and 61 (Jaeschke), so
+  // three exponentiations give a certain answer; the library's general test spent most of its
+  // time there looking small numbers up in a table of primes. Above, its test is certain too.
+  if (n < (u64{1} << 32))
+    return StrongProbablePrime(n, {2, 7, 61});
+  return n_is_prime(n) != 0;
+}
+
 WordFactors FactorOddWord(u64 n, bool knownComposite) {
   WordFactors out;
   std::array<u64, 64> pending{n};
@@ -88,7 +141,7 @@ WordFactors FactorOddWord(u64 n, bool knownComposite) {
     const u64 x = pending[--pendingCount];
     if (x == 1)
       continue;
-    if (!(knownComposite && x == n) && n_is_prime(x)) {
+    if (!(knownComposite && x == n) && IsPrimeWord(x)) {
       out.primes[out.count++] = x;
       continue;
     }

@@ -13,6 +13,9 @@ struct WordFactors {
   std::array<std::uint64_t, 64> primes{};
   std::size_t count = 0;
 };
+// Whether n is prime; certain, not probable, for every word.
+bool IsPrimeWord(std::uint64_t n);
+
 // `knownComposite` spares the primality test of n itself when the caller has made it.
 WordFactors FactorOddWord(std::uint64_t n, bool knownComposite = false);
 

@@ -2,6 +2,7 @@
 // test above.
 #include "PowerParts.h"
 
+#include <flint/ulong_extras.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -107,6 +108,28 @@ TEST(WordFactors, ProductsOfLargePrimes) {
     EXPECT_EQ(product, n);
     EXPECT_EQ(f.count, c[2] == 1 ? 2u : 3u);
     for (std::size_t i = 1; i < f.count; ++i) EXPECT_LE(f.primes[i - 1], f.primes[i]);
+  }
+}
+
+// The word primality test against the library's on the numbers that fool weaker tests: strong
+// pseudoprimes to base 2 and to several small bases, Carmichael numbers, squares of primes, the
+// edges of 32 bits, then random words.
+TEST(WordFactors, PrimalityAgreesWithTheLibrary) {
+  // clang-format off
+  const std::uint64_t tricky[] = {
+      0, 1, 2, 3, 4, 9, 25,                                        // the smallest
+      2047, 3277, 4033, 4681, 8321, 25326001ULL, 3215031751ULL,    // strong pseudoprimes
+      561, 1105, 1729, 2465, 2821, 6601,                           // Carmichael numbers
+      4294967291ULL, 4294967295ULL, 4294967297ULL, 4294967311ULL,  // around 2^32
+      4759123141ULL, 1122004669633ULL, 999983ULL * 999983ULL,      // above it
+      18446744073709551557ULL, 18446744073709551615ULL,            // the top of a word
+  };
+  // clang-format on
+  for (const std::uint64_t n : tricky) EXPECT_EQ(IsPrimeWord(n), n_is_prime(n) != 0) << n;
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t n = (random() >> (i % 40)) | 1;
+    ASSERT_EQ(IsPrimeWord(n), n_is_prime(n) != 0) << n;
   }
 }
 
