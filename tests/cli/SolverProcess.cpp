@@ -1,6 +1,7 @@
 #include "SolverProcess.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -170,8 +172,9 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
-  for (const std::string& entry : Entries()) unlink(Path(entry).c_str());
-  rmdir(path_.c_str());
+  // Tests leave folders of their own in it too: the whole tree goes.
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 std::vector<std::string> TempDir::Entries() const {
