@@ -8,6 +8,9 @@ umask 022
 
 # Debian's flags with every hardening feature (fortified functions, full RELRO, bind now).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The package's programs are stripped (CPACK_STRIP_FILES): debug information would be built only
+# to be thrown away.
+export DEB_CXXFLAGS_MAINT_STRIP=-g
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
