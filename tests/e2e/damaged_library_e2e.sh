@@ -43,15 +43,7 @@ printf '[Options]\nExact=1\n' >"$app/bin/Zandrix.ini"
 start_x
 start_program 'Solve 2nd or 3rd degree equation' "$app/bin/Zandrix"
 
-# Without a window manager keys sent to a window id are ignored; focus the window, then type.
-xdotool windowfocus --sync "$window" || fail "cannot focus the window"
-sleep 0.3
-xdotool type --delay 30 '1'
-xdotool key Tab
-xdotool type --delay 30 -- '-3'
-xdotool key Tab
-xdotool type --delay 30 '2'
-xdotool key Return
+type_equation "$window" 1 -3 2
 
 # other_window: a visible window of the program's title other than the main one, the error box.
 other_window() {

@@ -22,14 +22,7 @@ start_x
 start_program 'Solve 2nd or 3rd degree equation'
 main=$window
 
-xdotool windowfocus --sync "$main"
-sleep 0.3
-xdotool type --delay 30 '1'
-xdotool key Tab
-xdotool type --delay 30 -- '-3'
-xdotool key Tab
-xdotool type --delay 30 '2'
-xdotool key Return
+type_equation "$main" 1 -3 2
 sleep 0.3
 xdotool key ctrl+g
 

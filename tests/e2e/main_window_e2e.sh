@@ -10,15 +10,7 @@ copy_program "${1:?usage: main_window_e2e.sh <Zandrix executable>}"
 start_x
 start_program 'Solve 2nd or 3rd degree equation'
 
-# Without a window manager keys sent to a window id are ignored; focus the window, then type.
-xdotool windowfocus --sync "$window"
-sleep 0.3
-xdotool type --delay 30 '1'
-xdotool key Tab
-xdotool type --delay 30 -- '-3'
-xdotool key Tab
-xdotool type --delay 30 '2'
-xdotool key Return
+type_equation "$window" 1 -3 2
 
 # The output pane fills the window below the input panel: click into it, select all, copy.
 # A loaded machine may take a moment to solve and to hand over the clipboard, so retry a while.

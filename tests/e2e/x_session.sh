@@ -67,6 +67,20 @@ start_program() {
   fail "no window titled \"$1\""
 }
 
+# type_equation WINDOW A B C: focuses the window and types the quadratic's coefficients into the
+# first tab's fields, then Enter. Without a window manager keys sent to a window id are ignored,
+# hence the focus first.
+type_equation() {
+  xdotool windowfocus --sync "$1" || fail "cannot focus the window"
+  sleep 0.3
+  xdotool type --delay 30 -- "$2"
+  xdotool key Tab
+  xdotool type --delay 30 -- "$3"
+  xdotool key Tab
+  xdotool type --delay 30 -- "$4"
+  xdotool key Return
+}
+
 # wait_for_title TITLE: the program's window takes that title within a few seconds.
 wait_for_title() {
   for _ in $(seq 50); do
