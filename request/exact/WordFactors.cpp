@@ -87,37 +87,60 @@ u64 Distance(u64 a, u64 b) {
   return a > b ? a - b : b - a;
 }
 
-// A factor of the odd composite n by Brent's variant of Pollard's rho with the map x^2 + c;
-// n itself when this c finds none.
+// A factor of the odd composite n by Brent's variant of Pollard's rho with the maps x^2 + c and
+// x^2 + c + 1, walked side by side: each step of a walk waits on its own last multiplication,
+// so the processor overlaps the two, and the first to meet a factor ends both. n itself when
+// neither finds one.
 u64 RhoFactor(u64 n, u64 c) {
-  const Montgomery mod(n);
-  const u64 shift = mod.From(c);
-  const auto step = [&](u64 x) { return mod.Add(mod.Multiply(x, x), shift); };
+  constexpr int kWalks = 2;
   constexpr u64 kBatch = 128;  // differences multiplied together before one gcd
-  u64 y = mod.From(2), x = y, saved = y;
-  u64 product = mod.From(1);
-  u64 g = 1;
-  for (u64 length = 1; g == 1 && length < (u64{1} << 26); length *= 2) {
-    x = y;
-    for (u64 i = 0; i < length; ++i) y = step(y);
-    for (u64 done = 0; done < length && g == 1; done += kBatch) {
-      saved = y;
+  const Montgomery mod(n);
+  struct Walk {
+    u64 shift, x, y, saved, product;
+  };
+  std::array<Walk, kWalks> walks{};
+  for (int w = 0; w < kWalks; ++w) {
+    const u64 start = mod.From(2);
+    walks[w] = {mod.From(c + static_cast<u64>(w)), start, start, start, mod.From(1)};
+  }
+  const auto step = [&](u64 y, u64 shift) { return mod.Add(mod.Multiply(y, y), shift); };
+  std::array<u64, kWalks> g;
+  g.fill(1);
+  const auto found = [&] { return std::any_of(g.begin(), g.end(), [](u64 d) { return d != 1; }); };
+  for (u64 length = 1; !found() && length < (u64{1} << 26); length *= 2) {
+    for (Walk& walk : walks) walk.x = walk.y;
+    for (u64 i = 0; i < length; ++i)
+      for (Walk& walk : walks) walk.y = step(walk.y, walk.shift);
+    for (u64 done = 0; done < length && !found(); done += kBatch) {
+      for (Walk& walk : walks) walk.saved = walk.y;
       const u64 count = std::min(kBatch, length - done);
       for (u64 i = 0; i < count; ++i) {
-        y = step(y);
-        product = mod.Multiply(product, Distance(x, y));
+        for (Walk& walk : walks) {
+          walk.y = step(walk.y, walk.shift);
+          walk.product = mod.Multiply(walk.product, Distance(walk.x, walk.y));
+        }
       }
-      g = std::gcd(product, n);
+      for (int w = 0; w < kWalks; ++w) g[w] = std::gcd(walks[w].product, n);
     }
   }
-  if (g == n) {
-    // The batch overshot: walk its steps again one gcd at a time.
+  // A proper factor from either walk; else the one whose batch overshot to n walks its steps
+  // again one gcd at a time.
+  for (int w = 0; w < kWalks; ++w)
+    if (g[w] != 1 && g[w] != n)
+      return g[w];
+  for (int w = 0; w < kWalks; ++w) {
+    if (g[w] != n)
+      continue;
+    Walk& walk = walks[w];
+    u64 d = 1;
     do {
-      saved = step(saved);
-      g = std::gcd(Distance(x, saved), n);
-    } while (g == 1);
+      walk.saved = step(walk.saved, walk.shift);
+      d = std::gcd(Distance(walk.x, walk.saved), n);
+    } while (d == 1);
+    if (d != n)
+      return d;
   }
-  return g;
+  return n;
 }
 
 }  // namespace
@@ -146,7 +169,7 @@ WordFactors FactorOddWord(u64 n, bool knownComposite) {
       continue;
     }
     u64 factor = x;
-    for (u64 c = 1; factor == x || factor == 1; ++c) factor = RhoFactor(x, c);
+    for (u64 c = 1; factor == x || factor == 1; c += 2) factor = RhoFactor(x, c);
     pending[pendingCount++] = factor;
     pending[pendingCount++] = x / factor;
   }
