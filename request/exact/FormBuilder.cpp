@@ -1,24 +1,39 @@
 #include "FormBuilder.h"
 
-#include <flint/flint.h>
-
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace zandrix::exact {
 
-std::string FormBuilder::IntegerText(const fmpz_t value) {
+namespace {
+
+void AppendDecimal(std::string& out, slong value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+// The usual small integer without the big-number library's allocation; a big one written in
+// place, with room for the digits, a sign and the library's terminating zero, which may be one
+// more than the digits need.
+void AppendDecimal(std::string& out, const fmpz_t value) {
   if (fmpz_fits_si(value)) {
-    // The usual small integer: written without the big-number library's allocation.
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, fmpz_get_si(value)).ptr;
-    return std::string(digits, end);
+    AppendDecimal(out, fmpz_get_si(value));
+    return;
   }
-  std::unique_ptr<char, void (*)(void*)> text(fmpz_get_str(nullptr, 10, value), &flint_free);
-  return std::string(text.get());
+  const std::size_t begin = out.size();
+  out.resize(begin + fmpz_sizeinbase(value, 10) + 2);
+  fmpz_get_str(out.data() + begin, 10, value);
+  out.resize(out.find('\0', begin));
+}
+
+}  // namespace
+
+std::string FormBuilder::IntegerText(const fmpz_t value) {
+  std::string text;
+  AppendDecimal(text, value);
+  return text;
 }
 
 int FormBuilder::IntegerFrom(std::size_t begin) {
@@ -35,21 +50,14 @@ int FormBuilder::IntText(std::string_view text) {
 }
 
 int FormBuilder::Int(slong value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return IntText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  const std::size_t begin = expression_.integers.size();
+  AppendDecimal(expression_.integers, value);
+  return IntegerFrom(begin);
 }
 
 int FormBuilder::Int(const fmpz_t value) {
-  if (fmpz_fits_si(value))
-    return Int(fmpz_get_si(value));
-  // Written in place: room for the digits, a sign and the library's terminating zero, which
-  // may be one more than the digits need.
-  std::string& integers = expression_.integers;
-  const std::size_t begin = integers.size();
-  integers.resize(begin + fmpz_sizeinbase(value, 10) + 2);
-  fmpz_get_str(integers.data() + begin, 10, value);
-  integers.resize(integers.find('\0', begin));
+  const std::size_t begin = expression_.integers.size();
+  AppendDecimal(expression_.integers, value);
   return IntegerFrom(begin);
 }
 

@@ -203,15 +203,13 @@ void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
   fmpz_set(rest.get(), m);
   fmpz_gcd(common.get(), m, TrialPrimorial());
   // The trial primes that divide m are those of the common part, a product of distinct ones,
-  // a word unless m has many of them.
-  Integer left;
-  fmpz_set(left.get(), common.get());
-  for (std::size_t i = 0; i < kTrialPrimeCount && !fmpz_is_one(left.get()); ++i) {
+  // a word unless m has many of them; each is divided out of it as it is found.
+  for (std::size_t i = 0; i < kTrialPrimeCount && !fmpz_is_one(common.get()); ++i) {
     const unsigned p = kTrialPrimes[i];
-    if (fmpz_abs_fits_ui(left.get()) ? !Divides(i, fmpz_get_ui(left.get()))
-                                     : fmpz_fdiv_ui(left.get(), p) != 0)
+    if (fmpz_abs_fits_ui(common.get()) ? !Divides(i, fmpz_get_ui(common.get()))
+                                       : fmpz_fdiv_ui(common.get(), p) != 0)
       continue;
-    fmpz_divexact_ui(left.get(), left.get(), p);
+    fmpz_divexact_ui(common.get(), common.get(), p);
     const unsigned e = RemoveFactor(rest.get(), p);
     MultiplyPower(outer, p, e / k);
     MultiplyPower(inner, p, e % k);

@@ -87,12 +87,14 @@ u64 Distance(u64 a, u64 b) {
   return a > b ? a - b : b - a;
 }
 
+// Rho's walks taken side by side, each with its own map x^2 + c.
+constexpr int kWalks = 2;
+
 // A factor of the odd composite n by Brent's variant of Pollard's rho with the maps x^2 + c and
 // x^2 + c + 1, walked side by side: each step of a walk waits on its own last multiplication,
 // so the processor overlaps the two, and the first to meet a factor ends both. n itself when
 // neither finds one.
 u64 RhoFactor(u64 n, u64 c) {
-  constexpr int kWalks = 2;
   constexpr u64 kBatch = 128;  // differences multiplied together before one gcd
   const Montgomery mod(n);
   struct Walk {
@@ -169,7 +171,7 @@ WordFactors FactorOddWord(u64 n, bool knownComposite) {
       continue;
     }
     u64 factor = x;
-    for (u64 c = 1; factor == x || factor == 1; c += 2) factor = RhoFactor(x, c);
+    for (u64 c = 1; factor == x || factor == 1; c += kWalks) factor = RhoFactor(x, c);
     pending[pendingCount++] = factor;
     pending[pendingCount++] = x / factor;
   }
