@@ -1,0 +1,104 @@
+// What checking the exact solver's library costs at its first load: LoadExactRoots (trusted
+// place, headers, SHA-256 of the contents, then the dynamic loader) against a bare dlopen of the
+// same file, each in a fresh process of its own, interleaved so that a busy neighbour weighs on
+// both alike; and the digest alone, in process. `library_check_bench [ROUNDS]`.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ExactLoader.h"
+#include "Sha256.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Microseconds(Clock::time_point from) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - from).count();
+}
+
+// Runs `work` in a child process and returns how long it took there, in microseconds; negative
+// when it failed.
+template <typename Work>
+double TimedInChild(const Work& work) {
+  int channel[2];
+  if (::pipe(channel) != 0)
+    return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    const Clock::time_point start = Clock::now();
+    const bool ok = work();
+    const double took = ok ? Microseconds(start) : -1;
+    const bool written = ::write(channel[1], &took, sizeof took) == sizeof took;
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(channel[1]);
+  double took = -1;
+  if (child < 0 || ::read(channel[0], &took, sizeof took) != sizeof took)
+    took = -1;
+  ::close(channel[0]);
+  if (child > 0)
+    ::waitpid(child, nullptr, 0);
+  return took;
+}
+
+double DigestMicroseconds(const char* file, std::size_t& bytes) {
+  const Clock::time_point start = Clock::now();
+  const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  zandrix::Sha256 digest;
+  std::vector<unsigned char> buffer(1 << 16);
+  bytes = 0;
+  for (ssize_t read; (read = ::read(fd, buffer.data(), buffer.size())) > 0;) {
+    digest.Add(buffer.data(), static_cast<std::size_t>(read));
+    bytes += static_cast<std::size_t>(read);
+  }
+  ::close(fd);
+  const std::string hex = digest.HexDigest();
+  return hex.empty() ? -1 : Microseconds(start);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+  const char* library = ZANDRIX_EXACT_LIBRARY;
+  std::vector<double> bare, checked, digest;
+  std::size_t bytes = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const double b =
+        TimedInChild([library] { return ::dlopen(library, RTLD_LAZY | RTLD_LOCAL) != nullptr; });
+    const double c = TimedInChild([] { return zandrix::LoadExactRoots(); });
+    const double d = DigestMicroseconds(library, bytes);
+    if (b < 0 || c < 0 || d < 0) {
+      std::fprintf(stderr, "library_check_bench: cannot load or read %s\n", library);
+      return 1;
+    }
+    bare.push_back(b);
+    checked.push_back(c);
+    digest.push_back(d);
+  }
+  const double b = Median(bare), c = Median(checked), d = Median(digest);
+  std::printf(
+      "libzandrix-exact.so, %zu bytes, median of %d fresh processes each:\n"
+      "  bare dlopen:                    %8.0f us\n"
+      "  LoadExactRoots (all checks):    %8.0f us  (%.2f times the bare dlopen)\n"
+      "  SHA-256 of the file in process: %8.0f us  (%.0f MB/s)\n",
+      bytes, rounds, b, c, c / b, d, static_cast<double>(bytes) / d);
+  return 0;
+}
