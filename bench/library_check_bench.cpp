@@ -1,14 +1,17 @@
 // What checking the exact solver's library costs at its first load: LoadExactRoots (trusted
 // place, headers, SHA-256 of the contents, then the dynamic loader) against a bare dlopen of the
 // same file, each in a fresh process of its own, interleaved so that a busy neighbour weighs on
-// both alike; and the digest alone, in process. `library_check_bench [ROUNDS]`.
+// both alike; and the digest alone, in process. Times are of the processor (user and system),
+// which a shared machine's load disturbs far less than the clock on the wall.
+// `library_check_bench [ROUNDS]`.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,10 +22,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Microseconds(Clock::time_point from) {
-  return std::chrono::duration<double, std::micro>(Clock::now() - from).count();
+// The processor time this process has used so far, in microseconds.
+double ProcessorMicroseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 // Runs `work` in a child process and returns how long it took there, in microseconds; negative
@@ -35,9 +39,9 @@ double TimedInChild(const Work& work) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
-    const Clock::time_point start = Clock::now();
+    const double start = ProcessorMicroseconds();
     const bool ok = work();
-    const double took = ok ? Microseconds(start) : -1;
+    const double took = ok ? ProcessorMicroseconds() - start : -1;
     const bool written = ::write(channel[1], &took, sizeof took) == sizeof took;
     ::_exit(written ? 0 : 1);
   }
@@ -52,7 +56,7 @@ double TimedInChild(const Work& work) {
 }
 
 double DigestMicroseconds(const char* file, std::size_t& bytes) {
-  const Clock::time_point start = Clock::now();
+  const double start = ProcessorMicroseconds();
   const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     return -1;
@@ -65,7 +69,7 @@ double DigestMicroseconds(const char* file, std::size_t& bytes) {
   }
   ::close(fd);
   const std::string hex = digest.HexDigest();
-  return hex.empty() ? -1 : Microseconds(start);
+  return hex.empty() ? -1 : ProcessorMicroseconds() - start;
 }
 
 double Median(std::vector<double> values) {
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
   }
   const double b = Median(bare), c = Median(checked), d = Median(digest);
   std::printf(
-      "libzandrix-exact.so, %zu bytes, median of %d fresh processes each:\n"
+      "libzandrix-exact.so, %zu bytes, processor time, median of %d fresh processes each:\n"
       "  bare dlopen:                    %8.0f us\n"
       "  LoadExactRoots (all checks):    %8.0f us  (%.2f times the bare dlopen)\n"
       "  SHA-256 of the file in process: %8.0f us  (%.0f MB/s)\n",
