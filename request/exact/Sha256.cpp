@@ -1,5 +1,10 @@
 #include "Sha256.h"
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 
@@ -25,13 +30,7 @@ std::uint32_t BigEndian(const unsigned char* p) {
          std::uint32_t{p[3]};
 }
 
-}  // namespace
-
-Sha256::Sha256()
-    : state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-             0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
-
-void Sha256::Compress(const unsigned char* block) {
+void CompressPortably(std::array<std::uint32_t, 8>& state, const unsigned char* block) {
   std::array<std::uint32_t, 64> w;
   for (int i = 0; i < 16; ++i) w[i] = BigEndian(block + 4 * i);
   for (int i = 16; i < 64; ++i) {
@@ -41,8 +40,8 @@ void Sha256::Compress(const unsigned char* block) {
         RotateRight(w[i - 2], 17) ^ RotateRight(w[i - 2], 19) ^ (w[i - 2] >> 10);
     w[i] = w[i - 16] + s0 + w[i - 7] + s1;
   }
-  std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-  std::uint32_t e = state_[4], f = state_[5], g = state_[6], h = state_[7];
+  std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+  std::uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
   for (int i = 0; i < 64; ++i) {
     const std::uint32_t s1 = RotateRight(e, 6) ^ RotateRight(e, 11) ^ RotateRight(e, 25);
     const std::uint32_t choice = (e & f) ^ (~e & g);
@@ -59,14 +58,86 @@ void Sha256::Compress(const unsigned char* block) {
     b = a;
     a = t1 + t2;
   }
-  state_[0] += a;
-  state_[1] += b;
-  state_[2] += c;
-  state_[3] += d;
-  state_[4] += e;
-  state_[5] += f;
-  state_[6] += g;
-  state_[7] += h;
+  state[0] += a;
+  state[1] += b;
+  state[2] += c;
+  state[3] += d;
+  state[4] += e;
+  state[5] += f;
+  state[6] += g;
+  state[7] += h;
+}
+
+#if defined(__x86_64__)
+bool HaveShaInstructions() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_SSSE3) == 0 || (c & bit_SSE4_1) == 0)
+    return false;
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_SHA) != 0;
+}
+
+// The blocks through the SHA instructions. They keep the state as the lanes ABEF and CDGH, and
+// each sha256rnds2 does two rounds, on the low two of four words of schedule plus constants; the
+// schedule's next four words come from the four before by sha256msg1, an add and sha256msg2.
+__attribute__((target("sha,sse4.1,ssse3"))) void CompressWithShaInstructions(
+    std::array<std::uint32_t, 8>& state, const unsigned char* blocks, std::size_t count) {
+  const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+  const __m128i cdab =
+      _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0])), 0xB1);
+  const __m128i efgh =
+      _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4])), 0x1B);
+  __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+  __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+  for (; count > 0; --count, blocks += 64) {
+    const __m128i abefBefore = abef, cdghBefore = cdgh;
+    __m128i schedule[4];
+    for (int group = 0; group < 16; ++group) {
+      __m128i& words = schedule[group % 4];
+      if (group < 4) {
+        words = _mm_shuffle_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 * group)), byteOrder);
+      } else {
+        const __m128i last = schedule[(group - 1) % 4];
+        const __m128i sevenBack = _mm_alignr_epi8(last, schedule[(group - 2) % 4], 4);
+        words = _mm_sha256msg1_epu32(words, schedule[(group - 3) % 4]);
+        words = _mm_sha256msg2_epu32(_mm_add_epi32(words, sevenBack), last);
+      }
+      __m128i message = _mm_add_epi32(
+          words, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRoundConstants[4 * group])));
+      cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+      message = _mm_shuffle_epi32(message, 0x0E);
+      abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+    }
+    abef = _mm_add_epi32(abef, abefBefore);
+    cdgh = _mm_add_epi32(cdgh, cdghBefore);
+  }
+  const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+  const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), _mm_blend_epi16(feba, dchg, 0xF0));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+#else
+bool HaveShaInstructions() {
+  return false;
+}
+
+void CompressWithShaInstructions(std::array<std::uint32_t, 8>&, const unsigned char*, std::size_t) {
+}
+#endif
+
+}  // namespace
+
+Sha256::Sha256(Instructions instructions)
+    : shaInstructions_(instructions == Instructions::Fastest && HaveShaInstructions()),
+      state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+             0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
+
+void Sha256::Compress(const unsigned char* blocks, std::size_t count) {
+  if (shaInstructions_) {
+    CompressWithShaInstructions(state_, blocks, count);
+    return;
+  }
+  for (; count > 0; --count, blocks += 64) CompressPortably(state_, blocks);
 }
 
 void Sha256::Add(const unsigned char* bytes, std::size_t length) {
@@ -79,11 +150,13 @@ void Sha256::Add(const unsigned char* bytes, std::size_t length) {
     length -= taken;
     if (pendingLength_ < pending_.size())
       return;
-    Compress(pending_.data());
+    Compress(pending_.data(), 1);
     pendingLength_ = 0;
   }
-  for (; length >= pending_.size(); bytes += pending_.size(), length -= pending_.size())
-    Compress(bytes);
+  const std::size_t whole = length / pending_.size();
+  Compress(bytes, whole);
+  bytes += whole * pending_.size();
+  length -= whole * pending_.size();
   std::memcpy(pending_.data(), bytes, length);
   pendingLength_ = length;
 }

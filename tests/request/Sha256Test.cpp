@@ -1,5 +1,6 @@
 // The digest that identifies the exact solver's library, against the published test vectors,
-// fed whole and in pieces that cross the 64-byte blocks at every place that matters.
+// fed whole and in pieces that cross the 64-byte blocks at every place that matters, by plain
+// code and by the processor's SHA instructions where it has them.
 #include "Sha256.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,9 @@
 namespace zandrix {
 namespace {
 
-std::string DigestInPieces(const std::string& text, std::size_t piece) {
-  Sha256 digest;
+std::string DigestInPieces(const std::string& text, std::size_t piece,
+                           Sha256::Instructions instructions) {
+  Sha256 digest(instructions);
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   for (std::size_t at = 0; at < text.size(); at += piece)
     digest.Add(bytes + at, std::min(piece, text.size() - at));
@@ -33,9 +35,12 @@ TEST(Sha256, PublishedVectorsWholeAndInPieces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 60));
-    for (const std::size_t piece : {std::size_t{1000000}, std::size_t{1}, std::size_t{63},
-                                    std::size_t{64}, std::size_t{65}, std::size_t{4096}})
-      EXPECT_EQ(DigestInPieces(c.text, piece), c.digest) << "in pieces of " << piece;
+    for (const auto instructions : {Sha256::Instructions::Portable, Sha256::Instructions::Fastest})
+      for (const std::size_t piece : {std::size_t{1000000}, std::size_t{1}, std::size_t{63},
+                                      std::size_t{64}, std::size_t{65}, std::size_t{4096}})
+        EXPECT_EQ(DigestInPieces(c.text, piece, instructions), c.digest)
+            << "in pieces of " << piece
+            << (instructions == Sha256::Instructions::Portable ? ", plain code" : "");
   }
 }
 
