@@ -4,10 +4,13 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -15,6 +18,8 @@
 #include <thread>
 
 #include "ExactEntry.h"
+#include "ExactLibraryDigest.h"
+#include "Sha256.h"
 
 namespace zandrix {
 namespace {
@@ -41,6 +46,90 @@ bool WritableByOthers(const struct stat& status) {
   return (status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && status.st_gid != 0);
 }
 
+// An access ACL, the extended attribute below, grants rights beyond the mode bits: to named
+// users and groups, and to the owning group, whose bits the mode then shows only as the mask.
+// Its kernel form: a 4-byte version 2, then 8-byte entries (tag, rights, id), little-endian.
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+constexpr std::uint32_t kAclVersion = 2;
+enum AclTag : std::uint16_t {
+  kAclUser = 0x02,
+  kAclOwningGroup = 0x04,
+  kAclGroup = 0x08,
+  kAclMask = 0x10,
+  kAclOthers = 0x20
+};
+constexpr std::uint16_t kAclWrite = 0x02;
+
+std::uint32_t LittleEndian(const unsigned char* p, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+  return value;
+}
+
+// Whether the ACL lets anyone but the owner or root write, as the mask allows it. A list of
+// another form is taken to let them: nothing it grants is known.
+bool AclLetsOthersWrite(const std::vector<unsigned char>& acl, const struct stat& status) {
+  constexpr std::size_t header = 4, entry = 8;
+  if (acl.size() < header || (acl.size() - header) % entry != 0 ||
+      LittleEndian(acl.data(), 4) != kAclVersion) {
+    return true;
+  }
+  std::uint16_t mask = kAclWrite;  // without a mask, the rights are as written
+  for (std::size_t at = header; at < acl.size(); at += entry)
+    if (LittleEndian(&acl[at], 2) == kAclMask)
+      mask = static_cast<std::uint16_t>(LittleEndian(&acl[at + 2], 2));
+  for (std::size_t at = header; at < acl.size(); at += entry) {
+    const std::uint32_t tag = LittleEndian(&acl[at], 2);
+    const std::uint32_t rights = LittleEndian(&acl[at + 2], 2);
+    const std::uint32_t id = LittleEndian(&acl[at + 4], 4);
+    const bool writes = (rights & kAclWrite) != 0;
+    const bool masked = (rights & mask & kAclWrite) != 0;
+    if ((tag == kAclUser && masked && id != 0 && id != status.st_uid) ||
+        (tag == kAclGroup && masked && id != 0) ||
+        (tag == kAclOwningGroup && masked && status.st_gid != 0) || (tag == kAclOthers && writes))
+      return true;
+  }
+  return false;
+}
+
+// The access ACL through `get` (getxattr on a path or a descriptor): empty when there is none,
+// or the file system has none; false, with the reason, when it cannot be read.
+template <typename Get>
+bool ReadAccessAcl(const Get& get, std::vector<unsigned char>& acl, std::string& why) {
+  for (;;) {
+    const ssize_t size = get(nullptr, 0);
+    if (size >= 0) {
+      acl.resize(static_cast<std::size_t>(size));
+      const ssize_t read = get(acl.data(), acl.size());
+      if (read >= 0) {
+        acl.resize(static_cast<std::size_t>(read));
+        return true;
+      }
+    }
+    if (errno == ENODATA || errno == ENOTSUP) {
+      acl.clear();
+      return true;
+    }
+    if (errno != ERANGE) {  // ERANGE: the list grew between the two calls
+      why = std::string("has an access list that cannot be read: ") + std::strerror(errno);
+      return false;
+    }
+  }
+}
+
+// Empty when neither the mode bits nor an access ACL let anyone but the owner or root write the
+// file or folder `status` describes; otherwise what is wrong.
+template <typename Get>
+std::string OthersMayWrite(const struct stat& status, const Get& getAcl) {
+  if (WritableByOthers(status))
+    return "may be written by other users";
+  std::vector<unsigned char> acl;
+  std::string why;
+  if (!ReadAccessAcl(getAcl, acl, why))
+    return why;
+  return !acl.empty() && AclLetsOthersWrite(acl, status) ? "may be written by other users" : "";
+}
+
 // Empty when every folder from the root down to `file`'s own may be changed only by its owner
 // (root or us); otherwise what is wrong.
 std::string UntrustedFolder(const std::filesystem::path& file) {
@@ -52,8 +141,13 @@ std::string UntrustedFolder(const std::filesystem::path& file) {
       return folder.string() + ": " + std::strerror(errno);
     if (!OwnedBySafeUser(status))
       return "the folder " + folder.string() + " belongs to another user";
-    if (WritableByOthers(status) && (status.st_mode & S_ISVTX) == 0)
-      return "the folder " + folder.string() + " may be written by other users";
+    if ((status.st_mode & S_ISVTX) != 0)
+      continue;
+    const std::string writers = OthersMayWrite(status, [&folder](void* value, std::size_t size) {
+      return ::lgetxattr(folder.c_str(), kAccessAcl, value, size);
+    });
+    if (!writers.empty())
+      return "the folder " + folder.string() + " " + writers;
   }
   return {};
 }
@@ -92,9 +186,32 @@ std::string DamageOf(int fd, off_t size) {
   return {};
 }
 
+// Empty when the file holds the very library this build made. It is read through the
+// descriptor that the loader is then given, so what was checked is what is loaded; and only its
+// owner, root or us, could change it in between.
+std::string ForeignContents(int fd) {
+  Sha256 digest;
+  std::vector<unsigned char> buffer(1 << 16);
+  for (off_t at = 0;;) {
+    const ssize_t read = ::pread(fd, buffer.data(), buffer.size(), at);
+    if (read < 0 && errno == EINTR)
+      continue;
+    if (read < 0)
+      return std::string("it cannot be read: ") + std::strerror(errno);
+    if (read == 0)
+      break;
+    digest.Add(buffer.data(), static_cast<std::size_t>(read));
+    at += read;
+  }
+  if (digest.HexDigest() != kExactLibrarySha256)
+    return "it is from another build of the program, or damaged";
+  return {};
+}
+
 // Opens `file` for the dynamic loader when it may be run: in a trusted place, owned by root or
 // us and written by no one else, a regular file (never waiting, as on a pipe) whose headers
-// are whole. -1, with the reason naming the file, otherwise.
+// are whole and whose contents are those of this build's library. -1, with the reason naming the
+// file, otherwise.
 int OpenVerified(const std::filesystem::path& file, std::string& why) {
   const std::string name = file.string();
   char* resolved = ::realpath(file.c_str(), nullptr);
@@ -121,10 +238,13 @@ int OpenVerified(const std::filesystem::path& file, std::string& why) {
     problem = "it is not a regular file";
   else if (!OwnedBySafeUser(status))
     problem = "it belongs to another user";
-  else if (WritableByOthers(status))
-    problem = "it may be written by other users";
-  else
-    problem = DamageOf(fd, status.st_size);
+  else if (const std::string writers = OthersMayWrite(
+               status, [fd](void* value,
+                            std::size_t size) { return ::fgetxattr(fd, kAccessAcl, value, size); });
+           !writers.empty())
+    problem = "it " + writers;
+  else if (problem = DamageOf(fd, status.st_size); problem.empty())
+    problem = ForeignContents(fd);
   if (!problem.empty()) {
     ::close(fd);
     why = name + " is not loaded: " + problem;

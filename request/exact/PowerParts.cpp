@@ -214,8 +214,13 @@ void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
     MultiplyPower(outer, p, e / k);
     MultiplyPower(inner, p, e % k);
   }
-  // Beyond a word: a perfect power test of what is left, no further factoring, even where the
-  // small primes leave a word (its factoring would cost more than the rest of a solve).
+  // What the small primes leave of m is factored in full when it fits a word, as a word-sized m
+  // is: so whatever part of it stays under the root has no k-th power factor there either. A
+  // longer rest only gets a perfect power test (factoring it could take far longer than a solve).
+  if (fmpz_abs_fits_ui(rest.get())) {
+    SplitWord(fmpz_get_ui(rest.get()), k, outer, inner);
+    return;
+  }
   Integer root;
   if (IsPower(rest.get(), k, root.get())) {
     fmpz_mul(outer, outer, root.get());

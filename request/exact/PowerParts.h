@@ -5,9 +5,9 @@
 namespace zandrix::exact {
 
 // m = outer^2 x inner for m > 0, so that sqrt(m) = outer x sqrt(inner). `inner` has no square
-// factor when m < 2^64, where m is factored in full; for a larger m, as far as trial division by
-// the primes below 1000 and a perfect-square test of what is left tell (a full factorisation of
-// large numbers takes far longer than a solve).
+// factor when it is below 2^64: m is divided by the primes below 1000, and what they leave is
+// factored in full when it fits a word; a longer rest gets only a perfect-square test (a full
+// factorisation of large numbers takes far longer than a solve).
 void SplitSquare(const fmpz_t m, fmpz_t outer, fmpz_t inner);
 
 // m = outer^3 x inner for m > 0, so that cbrt(m) = outer x cbrt(inner), with the same reach.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -229,21 +230,25 @@ TEST(ZandrixSolve, ExactWithoutItsLibraryStopsAtOnce) {
 }
 
 // Libraries that must not be run, for an installed companion: cut short (a mapping beyond the
-// end of the file would end the program with a bus error), or in a folder planted by another
-// user in a folder anyone may write. Each is named with what is wrong, with status 2.
+// end of the file would end the program with a bus error), zeroed at full size (mapped whole,
+// its relocations would crash it), or in a folder planted by another user in a folder anyone may
+// write. Each is named with what is wrong, with status 2.
 TEST(ZandrixSolve, ExactRefusesDamagedOrPlantedLibraries) {
   namespace fs = std::filesystem;
   struct Case {
     const char* name;
-    std::size_t length;  // of the real library kept; 0 for all of it
-    bool planted;        // the folders from lib down belong to another user
+    std::size_t length;    // of the real library kept; 0 for all of it
+    std::size_t zeroFrom;  // where zeros replace the rest of it, at its full size; 0 for nowhere
+    bool planted;          // the folders from lib down belong to another user
     const char* reason;
   };
   const Case cases[] = {
-      {"first 5,000 bytes", 5000, false, "it is damaged"},
-      {"first 60,000 bytes", 60000, false, "it is damaged"},
-      {"first 100,000 bytes", 100000, false, "it is damaged"},
-      {"planted by another user", 0, true, "belongs to another user"},
+      {"first 5,000 bytes", 5000, 0, false, "it is damaged"},
+      {"first 60,000 bytes", 60000, 0, false, "it is damaged"},
+      {"first 100,000 bytes", 100000, 0, false, "it is damaged"},
+      {"zeros from 64 KiB on, at full size", 0, 0x10000, false,
+       "it is from another build of the program, or damaged"},
+      {"planted by another user", 0, 0, true, "belongs to another user"},
   };
   std::ifstream whole(ZANDRIX_EXACT_LIBRARY, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(whole)),
@@ -261,7 +266,10 @@ TEST(ZandrixSolve, ExactRefusesDamagedOrPlantedLibraries) {
     fs::create_directories(program.parent_path());
     fs::create_directories(library.parent_path());
     fs::copy_file(ZANDRIX_SOLVE_PATH, program);
-    solver_process::WriteFile(library.string(), c.length == 0 ? bytes : bytes.substr(0, c.length));
+    std::string copy = c.length == 0 ? bytes : bytes.substr(0, c.length);
+    if (c.zeroFrom != 0)
+      std::fill(copy.begin() + static_cast<std::ptrdiff_t>(c.zeroFrom), copy.end(), '\0');
+    solver_process::WriteFile(library.string(), copy);
     if (c.planted) {
       ASSERT_EQ(chmod(top.c_str(), 01777), 0);
       for (fs::path p = library; p != top; p = p.parent_path()) {

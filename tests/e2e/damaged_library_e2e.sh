@@ -1,14 +1,15 @@
 #!/bin/sh
 # The window in exact mode with a bad exact-solver library where the program looks for it
-# first: a FIFO, or a copy cut short. Enter must bring up the error box naming the library
-# (not wait for a writer, not map a short file), and Alt+X must then end the program: a loader
-# stuck in open() would keep its lock, and the program's exit would wait on it for ever.
-# Usage: damaged_library_e2e.sh <Zandrix executable> <libzandrix-exact.so> fifo|truncated.
+# first: a FIFO, a copy cut short, or a copy of full size zeroed from 64 KiB on. Enter must bring
+# up the error box naming the library (not wait for a writer, not map a short or zeroed file),
+# and Alt+X must then end the program: a loader stuck in open() would keep its lock, and the
+# program's exit would wait on it for ever.
+# Usage: damaged_library_e2e.sh <Zandrix executable> <libzandrix-exact.so> fifo|truncated|zeroed.
 # Exit 77 when the X tools are missing.
 set -u
 . "$(dirname "$0")/x_session.sh"
 
-usage='usage: damaged_library_e2e.sh <Zandrix executable> <libzandrix-exact.so> fifo|truncated'
+usage='usage: damaged_library_e2e.sh <Zandrix executable> <libzandrix-exact.so> fifo|truncated|zeroed'
 program=${1:?$usage}
 library=${2:?$usage}
 kind=${3:?$usage}
@@ -35,6 +36,14 @@ case $kind in
     [ "$(wc -c <"$planted")" -eq 60000 ] || fail "the cut copy is not 60000 bytes"
     # the box adds no full stop after a closing bracket
     expected_reason='it is damaged (cut short at 60000 bytes?)'
+    ;;
+  zeroed)
+    [ -f "$library" ] || fail "no library at $library"
+    size=$(wc -c <"$library")
+    { head -c 65536 "$library" && head -c $((size - 65536)) /dev/zero; } >"$planted"
+    chmod 0644 "$planted"
+    [ "$(wc -c <"$planted")" -eq "$size" ] || fail "the zeroed copy is not $size bytes"
+    expected_reason='it is from another build of the program, or damaged.'
     ;;
   *) fail "$usage" ;;
 esac

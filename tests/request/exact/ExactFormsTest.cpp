@@ -101,6 +101,36 @@ TEST(ExactForms, EveryKindOfRoot) {
   }
 }
 
+// An integer under sqrt or cbrt below 2^64 has no square or cube factor left, however large
+// the number it was taken from: here 2087809^2 or 1009^2 (or 1009^3) hides in a discriminant
+// above 2^64 that the primes below 1000 bring below it.
+TEST(ExactForms, NoPowerFactorLeftUnderARootBelowAWord) {
+  const Case cases[] = {
+      {"b even",
+       {"1", "-46", "-9125092538724073048"},
+       {"23 + 2087809*sqrt(2093417)", "23 - 2087809*sqrt(2093417)"}},
+      {"b odd",
+       {"1", "1", "-2281273134681018394"},
+       {"(-1 + 2087809*sqrt(2093417))/2", "(-1 - 2087809*sqrt(2093417))/2"}},
+      {"common factor 2",
+       {"2", "2", "-4562546269362036788"},
+       {"(-1 + 2087809*sqrt(2093417))/2", "(-1 - 2087809*sqrt(2093417))/2"}},
+      {"common factor 12",
+       {"12", "-552", "-109501110464688876576"},
+       {"23 + 2087809*sqrt(2093417)", "23 - 2087809*sqrt(2093417)"}},
+      {"two large primes stay under the root",
+       {"4", "288", "-4072470604067154892"},
+       {"-36 + 1009*sqrt(1000036000099)", "-36 - 1009*sqrt(1000036000099)"}},
+      {"cube factor",
+       {"1", "0", "0", "-33660823494039535616"},
+       {"32288*cbrt(1000003)", "-16144*cbrt(1000003) | 16144*sqrt(3)*cbrt(1000003)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormLines(SolveWithForms(c.coefficients, 4)), c.expected);
+  }
+}
+
 TEST(ExactForms, ExactNumbersDependOnThePrecision) {
   // 1/8 = 0.125 needs three digits; 1/3 is never exact.
   EXPECT_EQ(FormLines(SolveWithForms({"0", "8", "-1"}, 2)), std::vector<std::string>{"1/8"});

@@ -1,5 +1,5 @@
-// Square and cube parts of integers: certain below 2^64, by small primes and a perfect-power
-// test above.
+// Square and cube parts of integers: certain where what the small primes leave is below 2^64,
+// by a perfect-power test above.
 #include "PowerParts.h"
 
 #include <flint/ulong_extras.h>
@@ -54,8 +54,12 @@ TEST(PowerParts, SquareAndCubeParts) {
       {"999988999906999847", 2, "1000003", "999983"},          // 1000003^2 * 999983
       {"1000009000027000027", 3, "1000003", "1"},              // 1000003^3
       {"1000006000027000054000081", 2, "1000003000009", "1"},  // above 2^64, a square
-      // Above 2^64 a square factor made of large primes is not looked for.
-      {"999988999906999847000000", 2, "1000", "999988999906999847"},
+      // Above 2^64, what the primes below 1000 leave is factored in full when it is a word.
+      {"999988999906999847000000", 2, "1000003000", "999983"},  // 10^6 * 1000003^2 * 999983
+      {"36500370154896294308", 2, "4175618", "2093417"},        // 4 * 2087809^2 * 2093417
+      {"33660823494039535616", 3, "32288", "1000003"},          // 2^15 * 1009^3 * 1000003
+      // A longer rest: a square factor made of large primes is not looked for.
+      {"4294920045960366384807004477", 2, "1", "4294920045960366384807004477"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m);
