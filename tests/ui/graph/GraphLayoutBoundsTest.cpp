@@ -87,10 +87,9 @@ TEST_P(GraphLayoutBounds, LaysOutInBoundedTimeAndMemoryWithFewFiniteTicks) {
   const QRectF& plot = curve.plot;
   // Round ticks apart from each other: no more than fit, each finite, inside the plot, in order.
   EXPECT_LE(curve.xTicks.size(), static_cast<std::size_t>(plot.width() / kTickSpacing) + 2);
-  EXPECT_GE(curve.xTicks.size(), 2u)
-      << "an x axis without two ticks to read it by: " << (curve.x.kind() == AxisScale::Kind::Asinh)
-      << " " << static_cast<double>(curve.x.low()) << " " << static_cast<double>(curve.x.high())
-      << " " << static_cast<double>(curve.x.unit());
+  EXPECT_GE(curve.xTicks.size(), 2u) << "an x axis without two ticks to read it by, on a view of "
+                                     << (curve.x.kind() == AxisScale::Kind::Asinh ? "asinh " : "")
+                                     << curve.x.low() << " to " << curve.x.high();
   for (std::size_t i = 0; i < curve.xTicks.size(); ++i) {
     const double place = curve.xTicks[i].place;
     EXPECT_TRUE(place >= plot.left() - 0.5 && place <= plot.right() + 0.5) << place;
