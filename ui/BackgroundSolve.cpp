@@ -24,11 +24,14 @@ void LowerThisThreadsPriority() {
 }  // namespace
 
 // What the solve thread and the object share. The thread reaches the object only under the
-// mutex, and only while `owner` is set: the object clears it when it cancels or goes away.
+// mutex: through `owner` with its outcome, which the object clears when it cancels or goes
+// away; through `waiter` with the news that a cancelled solve has ended, which the object
+// clears when it goes away.
 struct BackgroundSolve::Shared {
   zandrix::ExactCancel cancel{false};
   std::mutex mutex;
   BackgroundSolve* owner = nullptr;
+  BackgroundSolve* waiter = nullptr;
   BackgroundSolve::Solved solved;
   BackgroundSolve::Failed failed;
   std::optional<zandrix::ExactSolution> solution;
@@ -40,6 +43,10 @@ BackgroundSolve::BackgroundSolve(QObject* parent, Solver solver)
 
 BackgroundSolve::~BackgroundSolve() {
   Cancel();
+  if (abandoned_ != nullptr) {
+    const std::lock_guard lock(abandoned_->mutex);
+    abandoned_->waiter = nullptr;
+  }
 }
 
 int BackgroundSolve::ThreadsRunning() {
@@ -52,6 +59,15 @@ void BackgroundSolve::Start(const zandrix::ExactProblem& problem, Solved solved,
   shared->solved = std::move(solved);
   shared->failed = std::move(failed);
   running_ = shared;
+  if (abandoned_ != nullptr) {
+    waiting_ = problem;  // abandonedEnded starts it
+    return;
+  }
+  launch(shared, problem);
+}
+
+void BackgroundSolve::launch(const std::shared_ptr<Shared>& shared,
+                             const zandrix::ExactProblem& problem) {
   ++g_threadsRunning;
   std::thread([shared, problem, solver = solver_] {
     LowerThisThreadsPriority();
@@ -80,6 +96,10 @@ void BackgroundSolve::Start(const zandrix::ExactProblem& problem, Solved solved,
         QMetaObject::invokeMethod(
             shared->owner, [owner = shared->owner, shared] { owner->finish(shared); },
             Qt::QueuedConnection);
+      } else if (shared->waiter != nullptr) {
+        QMetaObject::invokeMethod(
+            shared->waiter, [waiter = shared->waiter, shared] { waiter->abandonedEnded(shared); },
+            Qt::QueuedConnection);
       }
     }
     --g_threadsRunning;
@@ -89,12 +109,30 @@ void BackgroundSolve::Start(const zandrix::ExactProblem& problem, Solved solved,
 void BackgroundSolve::Cancel() {
   if (running_ == nullptr)
     return;
+  if (waiting_) {  // its thread never started
+    waiting_.reset();
+    running_.reset();
+    return;
+  }
   {
     const std::lock_guard lock(running_->mutex);
     running_->owner = nullptr;
+    running_->waiter = this;
   }
   running_->cancel.store(true);
-  running_.reset();
+  // None is abandoned here: a solve starts only once the last abandoned one has ended.
+  abandoned_ = std::move(running_);
+}
+
+void BackgroundSolve::abandonedEnded(const std::shared_ptr<Shared>& shared) {
+  if (shared != abandoned_)
+    return;
+  abandoned_.reset();
+  if (waiting_) {
+    const zandrix::ExactProblem problem = std::move(*waiting_);
+    waiting_.reset();
+    launch(running_, problem);
+  }
 }
 
 void BackgroundSolve::finish(const std::shared_ptr<Shared>& shared) {

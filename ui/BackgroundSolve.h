@@ -14,6 +14,9 @@
 //
 // A cancelled solve is dropped: its outcome never arrives, and its thread stops at the solver's
 // next look at the cancel flag (within a millisecond for lines of up to 10,000 characters).
+// While that thread still runs, a new solve waits for it to end before its own thread starts:
+// one object never has more than one solve thread, and so never more than one solve's memory,
+// however often a solve is started and cancelled.
 class BackgroundSolve : public QObject {
  public:
   using Solver = std::function<std::optional<zandrix::ExactSolution>(const zandrix::ExactProblem&,
@@ -25,12 +28,13 @@ class BackgroundSolve : public QObject {
   // Cancels a solve still running.
   ~BackgroundSolve() override;
 
-  // Whether a solve was started and has neither ended nor been cancelled.
+  // Whether a solve was started and has neither ended nor been cancelled; one that waits for a
+  // cancelled one to stop counts.
   bool Busy() const { return running_ != nullptr; }
 
-  // Starts solving `problem`; later either `solved` or, when the solver throws (its library
-  // cannot be loaded, say), `failed` runs, unless the solve is cancelled first. Only one at a
-  // time: call only while not Busy.
+  // Starts solving `problem` (at once, or once a cancelled solve's thread has ended); later
+  // either `solved` or, when the solver throws (its library cannot be loaded, say), `failed`
+  // runs, unless the solve is cancelled first. Only one at a time: call only while not Busy.
   void Start(const zandrix::ExactProblem& problem, Solved solved, Failed failed);
 
   // Drops the solve in progress, if any: neither of its callbacks will run.
@@ -41,8 +45,14 @@ class BackgroundSolve : public QObject {
 
  private:
   struct Shared;
+  void launch(const std::shared_ptr<Shared>& shared, const zandrix::ExactProblem& problem);
   void finish(const std::shared_ptr<Shared>& shared);
+  void abandonedEnded(const std::shared_ptr<Shared>& shared);
 
   Solver solver_;
   std::shared_ptr<Shared> running_;
+  // The problem of `running_` while it waits for `abandoned_` to end.
+  std::optional<zandrix::ExactProblem> waiting_;
+  // The cancelled solve whose thread has not ended yet.
+  std::shared_ptr<Shared> abandoned_;
 };

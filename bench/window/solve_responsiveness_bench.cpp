@@ -4,7 +4,10 @@
 //    timed here by solving the same request on the event thread;
 //  - the window now: during the solve, the longest gap between ticks of a 10 ms timer, and the
 //    longest delay from a key press posted to the focused field to its being handled (target:
-//    at most 100 ms), for at most SECONDS; then Esc, and how long until the wait cursor is gone.
+//    at most 100 ms), for at most SECONDS; then Esc, how long until the wait cursor is gone and
+//    until the cancelled solve's thread has ended (target: at most 100 ms);
+//  - 12 rounds of Enter and Esc 0.15 s apart on the last line: the most solve threads at once
+//    and the resident memory;
 //
 //  - the graph window's refresh of the same line, solved on a thread of its own: after a block
 //    at 4 digits (the graph solves at 18 for its places) and after a change of precision to 5
@@ -28,10 +31,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BackgroundSolve.h"
@@ -77,6 +83,62 @@ double SolveOnThisThreadSeconds(const Line& line) {
   clock.start();
   zandrix::SolveExact3(fields, transcript, zandrix::FixedPrecision(18), zandrix::TextStyle{});
   return clock.nsecsElapsed() / 1e9;
+}
+
+// Milliseconds until no solve thread runs, at most 60 s.
+double StoppedMs() {
+  QElapsedTimer clock;
+  clock.start();
+  while (BackgroundSolve::ThreadsRunning() > 0 && clock.elapsed() < 60000)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  return clock.nsecsElapsed() / 1e6;
+}
+
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string text;
+  while (std::getline(status, text)) {
+    if (text.rfind("VmRSS:", 0) == 0)
+      return std::strtol(text.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// Enter and Esc `rounds` times, 0.15 s apart, on the line: the most solve threads at once and the
+// resident memory, the largest seen and after the last one has stopped.
+void EnterAndEscape(MainWindow& window, const Line& line, int rounds) {
+  const auto controls = zandrix::testing::Controls(window);
+  controls.PageControl->setCurrentWidget(controls.TabSheet4);
+  QLineEdit* fields[] = {controls.TxtA3, controls.TxtB3, controls.TxtC3, controls.TxtD3};
+  for (int i = 0; i < 4; ++i) fields[i]->setText(QString::fromStdString(line[i]));
+  QCoreApplication::processEvents();
+  const long before = ResidentKb();
+  long largest = before;
+  int most = 0;
+  const auto wait = [&](int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      most = std::max(most, BackgroundSolve::ThreadsRunning());
+      largest = std::max(largest, ResidentKb());
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  for (int round = 0; round < rounds; ++round) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(controls.TxtD3, &enter);
+    wait(150);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &escape);
+    wait(150);
+  }
+  const double stopMs = StoppedMs();
+  std::printf(
+      "  %d rounds of Enter and Esc 0.15 s apart: at most %d solve threads at once, "
+      "resident memory %.0f MiB before, at most %.0f MiB, the last solve ended %.0f ms "
+      "after the last Esc\n",
+      rounds, most, before / 1024.0, largest / 1024.0, 150 + stopMs);
 }
 
 void Measure(MainWindow& window, const Line& line, double limitSeconds) {
@@ -149,9 +211,13 @@ void Measure(MainWindow& window, const Line& line, double limitSeconds) {
       keys.handled, std::max(worstGapMs, keys.worstMs) <= 100 ? "met" : "NOT MET");
   std::printf("    (the fields took %.3f s to lay out and paint before; OK returned in %.3f s)\n",
               pasteSeconds, okSeconds);
-  if (!finished)
+  if (!finished) {
     std::printf("    Esc gave the window back in %.2f ms (wait cursor gone: %s)\n", escapeMs,
                 QGuiApplication::overrideCursor() == nullptr ? "yes" : "no");
+    const double stopMs = StoppedMs();
+    std::printf("    the cancelled solve's thread ended %.1f ms after Esc (target <= 100 ms): %s\n",
+                stopMs, stopMs <= 100 ? "met" : "NOT MET");
+  }
   std::printf("    block written: %s\n",
               controls.TxtOutput->document()->blockCount() > outputBefore ? "yes" : "no");
 }
@@ -316,6 +382,7 @@ int main(int argc, char** argv) {
       std::printf("    as before: the window would stall for the whole solve, over %.1f s\n",
                   limit);
   }
+  EnterAndEscape(window, lines.back(), 12);
   std::printf("\nthe graph window's refresh, each line watched for at most %.1f s\n", limit);
   window.findChild<QAction*>(QStringLiteral("MnuGraph"))->trigger();
   for (const Line& line : lines) {

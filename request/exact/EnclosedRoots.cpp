@@ -329,12 +329,16 @@ class Solver {
     const fmpz* d = c_[0].get();
     // With x = (z - b)/3a the cubic becomes z^3 - 3E z + Q (over 27 a^2), and
     // S = 4E^3 - Q^2 = 27 a^2 D has the discriminant's sign.
-    CubicInvariants(a, b, c, d, e_.get(), q_.get());
+    CubicInvariants(a, b, c, d, e_.get(), q_.get(), cancel_);
     if (Cancelled())
       return false;
     fmpz_mul(s_.get(), e_.get(), e_.get());
+    if (Cancelled())
+      return false;
     fmpz_mul(s_.get(), s_.get(), e_.get());
     fmpz_mul_2exp(s_.get(), s_.get(), 2);
+    if (Cancelled())
+      return false;
     fmpz_submul(s_.get(), q_.get(), q_.get());
     if (Cancelled())
       return false;

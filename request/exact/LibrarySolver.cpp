@@ -35,7 +35,9 @@ std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>
   if (Cancelled(cancel))
     return std::nullopt;
 
-  const exact::IntegerPolynomial f = exact::FromDecimals(coefficients, highest);
+  const exact::IntegerPolynomial f = exact::FromDecimals(coefficients, highest, cancel);
+  if (Cancelled(cancel))
+    return std::nullopt;
   if (f.degree < 0) {
     out.kind = RootKind::Identity;
     return out;

@@ -52,10 +52,29 @@ double SmallestGap(const AxisScale& scale, std::span<const long double> features
   return smallest;
 }
 
+// high - low and how far `transformed` lies from low, both halved where the whole width passes
+// the largest value (a view from -1E4932 to 1E4932); `halved` says so.
+struct Width {
+  long double width;
+  long double offset;
+  bool halved;
+};
+Width WidthAndOffset(long double low, long double high, long double transformed) {
+  const long double width = high - low;
+  if (std::isfinite(width))
+    return {width, transformed - low, false};
+  return {high / 2 - low / 2, transformed / 2 - low / 2, true};
+}
+
 }  // namespace
 
+// The view held inside the finite range: a view padded past the largest value would have places
+// and ticks of infinite width.
 AxisScale::AxisScale(Kind kind, long double unit, long double low, long double high)
-    : kind_(kind), unit_(unit), low_(low), high_(high) {}
+    : kind_(kind),
+      unit_(unit),
+      low_(std::clamp(low, -kMaxValue, kMaxValue)),
+      high_(std::clamp(high, -kMaxValue, kMaxValue)) {}
 
 AxisScale AxisScale::Linear(long double low, long double high) {
   return AxisScale(Kind::Linear, 1, low, high);
@@ -110,15 +129,17 @@ long double AxisScale::Backward(long double transformed) const {
 }
 
 double AxisScale::ToPlace(long double value, double length) const {
-  const long double width = high_ - low_;
-  long double place = (Forward(value) - low_) / width * length;
+  const Width w = WidthAndOffset(low_, high_, Forward(value));
+  long double place = w.offset / w.width * length;
   if (std::isnan(place))
     place = 0;
   return static_cast<double>(std::clamp<long double>(place, -4.0L * length, 5.0L * length));
 }
 
 long double AxisScale::FromPlace(double place, double length) const {
-  return Backward(low_ + (high_ - low_) * place / length);
+  const Width w = WidthAndOffset(low_, high_, low_);
+  const long double along = w.width * place / length;
+  return Backward(w.halved ? low_ + along + along : low_ + along);
 }
 
 AxisScale AxisScale::Padded(long double fraction) const {
@@ -136,7 +157,8 @@ std::vector<long double> AxisScale::Ticks(double length, double minimumSpacing) 
 }
 
 std::vector<long double> AxisScale::LinearTicks(double length, double minimumSpacing) const {
-  const long double least = (high_ - low_) * minimumSpacing / length;
+  const Width w = WidthAndOffset(low_, high_, low_);
+  const long double least = w.width / length * minimumSpacing * (w.halved ? 2 : 1);
   if (!std::isfinite(least) || least <= 0)
     return {};
   const long double decade = std::pow(10.0L, std::floor(std::log10(least)));
@@ -152,7 +174,15 @@ std::vector<long double> AxisScale::LinearTicks(double length, double minimumSpa
   std::vector<long double> ticks;
   if (!(last - first < 1000))
     return ticks;
-  for (long double k = first; k <= last; k += 1) ticks.push_back(k == 0 ? 0.0L : k * step);
+  // Counted in whole steps from the first: far from zero, on a view a few roundings wide, adding
+  // 1 to the multiple no longer changes it, and such ticks are one value, taken once.
+  const int count = static_cast<int>(last - first) + 1;
+  for (int i = 0; i < count; ++i) {
+    const long double k = first + i;
+    const long double value = k == 0 ? 0.0L : k * step;
+    if (ticks.empty() || value > ticks.back())
+      ticks.push_back(value);
+  }
   return ticks;
 }
 

@@ -194,6 +194,10 @@ void GraphLink::cancelSolve() {
 }
 
 void GraphLink::Open() {
+  show(true);
+}
+
+void GraphLink::show(bool takeFocus) {
   if (window_ == nullptr) {
     window_ = new GraphWindow(mainWindow_);
     window_->Retranslate(style_.language);  // its captions right from its first showing
@@ -209,18 +213,24 @@ void GraphLink::Open() {
         window_->SetOuterPosition(beside);
     }
   }
+  window_->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
   window_->show();
   update();
-  window_->raise();
-  window_->activateWindow();
+  if (takeFocus) {
+    window_->raise();
+    window_->activateWindow();
+  }
 }
 
 void GraphLink::SetPlacement(const GraphPlacement& placement) {
   placement_ = placement;
   if (placement_.visible && window_ == nullptr)
     QTimer::singleShot(0, this, [this] {
-      if (window_ == nullptr)
-        Open();
+      if (window_ != nullptr)
+        return;
+      // The graph as it was left, the keyboard with the main window, where typing goes.
+      show(false);
+      mainWindow_->activateWindow();
     });
 }
 

@@ -73,7 +73,8 @@ class GraphLink : public QObject {
   // Shows the window (made on first use) with the graph of the last request, and raises it.
   void Open();
 
-  // Settings. The loaded placement opens the window once the main window is up, if it was open.
+  // Settings. The loaded placement opens the window once the main window is up, if it was open;
+  // the main window keeps the focus then, so that typing can start at once.
   void SetPlacement(const GraphPlacement& placement);
   GraphPlacement Placement() const;
   // Whether a save writes the section: once it was in the file, or the graph was used.
@@ -86,6 +87,9 @@ class GraphLink : public QObject {
 
  private:
   void update();
+  // Shows the window (made on first use) with the graph of the last request; raised and given
+  // the focus when `takeFocus`, else leaving the focus where it is.
+  void show(bool takeFocus);
   // Starts the solve at `digits`, with the forms or without, dropping any other.
   void startSolve(int digits, bool forms);
   void solveEnded(int digits, bool forms, const zandrix::ExactSolution& solution);

@@ -25,8 +25,10 @@ struct ScaledProduct {
   long double value = 1;
   long long tens = 0;
 
+  // Each step moves the magnitude by 10^1000 and a finite one lies within 10^+-4951, so the
+  // loops end after a few steps; an infinite factor is kept as it is.
   void Normalise() {
-    while (std::fabs(value) > 1e1000L) {
+    while (std::isfinite(value) && std::fabs(value) > 1e1000L) {
       value *= 1e-1000L;
       tens += 1000;
     }
@@ -37,7 +39,7 @@ struct ScaledProduct {
   }
   // A factor of any finite size, brought near 1 first so that the product cannot overflow.
   void Multiply(long double factor, long long factorTens = 0) {
-    while (std::fabs(factor) > 1e1000L) {
+    while (std::isfinite(factor) && std::fabs(factor) > 1e1000L) {
       factor *= 1e-1000L;
       factorTens += 1000;
     }
@@ -105,7 +107,32 @@ long double LogMagnitude(const GraphModel& model, long double x) {
   return std::log10(std::fabs(product.value)) + static_cast<long double>(product.tens);
 }
 
-std::vector<long double> TurningPoints(const GraphModel& model) {
+namespace {
+
+// Where p has a repeated root the turning points follow from the roots, which are exact: worked
+// out from coefficients such as 0.01, which no binary fraction holds, the turning point of
+// 0.01 (x - 100)^2 misses 100 by a rounding, and the view fitted to both would be that rounding
+// wide. p = a (x - r)^2 has its turning point at r; p = a (x - r)^2 (x - s) at r and
+// (r + 2s)/3; p = a (x - r)^3 at r. Empty without a repeated root.
+std::vector<long double> TurningPointsOfARepeatedRoot(const GraphModel& model) {
+  const GraphRoot* repeated = nullptr;
+  const GraphRoot* simple = nullptr;
+  for (const GraphRoot& root : model.roots) {
+    if (root.multiplicity > 1)
+      repeated = &root;
+    else if (!root.IsPair())
+      simple = &root;
+  }
+  if (repeated == nullptr)
+    return {};
+  if (simple == nullptr)
+    return {repeated->re};
+  // In thirds first, so that the sum stays finite for roots near the end of the range.
+  return {repeated->re, repeated->re / 3 + simple->re / 3 * 2};
+}
+
+// The real roots of p' from the coefficients.
+std::vector<long double> TurningPointsOfTheCoefficients(const GraphModel& model) {
   const auto& c = model.coefficients;
   std::vector<long double> points;
   if (model.degree == 2) {
@@ -125,6 +152,15 @@ std::vector<long double> TurningPoints(const GraphModel& model) {
       }
     }
   }
+  return points;
+}
+
+}  // namespace
+
+std::vector<long double> TurningPoints(const GraphModel& model) {
+  std::vector<long double> points = TurningPointsOfARepeatedRoot(model);
+  if (points.empty())
+    points = TurningPointsOfTheCoefficients(model);
   std::erase_if(points, [](long double v) { return !std::isfinite(v); });
   std::sort(points.begin(), points.end());
   return points;

@@ -5,9 +5,13 @@
 // does not factor, and the solve that can be cancelled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "Describe.h"
 #include "EnclosedRoots.h"
@@ -323,6 +327,67 @@ TEST(ExactCancellation, ASetFlagStopsTheSolveAndAClearOneChangesNothing) {
   ASSERT_TRUE(ReadExactDecimal("1.2345", '.', c[0]));
   const std::atomic<bool> stop{true};
   EXPECT_FALSE(exact::SolveByEnclosures(exact::FromDecimals(c, 2), 4, &stop).has_value());
+}
+
+// A cancellable read takes long fields in pieces: the same integers as the plain read, for
+// lengths on either side of a piece and of two, with zeros where pieces meet.
+TEST(ExactCancellation, ACancellableReadOfLongFieldsGivesTheSameIntegers) {
+  std::mt19937 random(7);
+  const ExactCancel never{false};
+  for (const std::size_t length : {131072u, 131073u, 262143u, 262145u, 1000003u}) {
+    SCOPED_TRACE(length);
+    std::string digits(length, '0');
+    for (std::size_t i = 0; i < length; ++i)
+      if (i % 65536 > 16)  // a run of zeros every 65536 digits
+        digits[i] = static_cast<char>('0' + random() % 10);
+    digits.front() = '7';
+    std::array<ExactDecimal, 4> c{};
+    ASSERT_TRUE(ReadExactDecimal("-1", '.', c[2]));
+    ASSERT_TRUE(ReadExactDecimal("0." + digits, '.', c[1]));
+    ASSERT_TRUE(ReadExactDecimal("-5." + digits.substr(0, length / 2), '.', c[0]));
+    const exact::IntegerPolynomial plain = exact::FromDecimals(c, 2);
+    const exact::IntegerPolynomial inPieces = exact::FromDecimals(c, 2, &never);
+    ASSERT_EQ(plain.degree, inPieces.degree);
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_TRUE(fmpz_equal(plain.c[i].get(), inPieces.c[i].get())) << i;
+  }
+}
+
+// A line of a million digits, cancelled at points spread over its solve, stops within a third
+// of the whole solve's time wherever the cancel comes: in the reading of the long field, in the
+// products of the cubic's invariants or in its enclosures. Measured against the same solve in
+// the same run, so that a slower or busier machine scales both.
+TEST(ExactCancellation, ALongLineStopsSoonWhereverItIsCancelled) {
+  using Clock = std::chrono::steady_clock;
+  std::array<ExactDecimal, 4> c{};
+  ASSERT_TRUE(ReadExactDecimal("1", '.', c[3]));
+  ASSERT_TRUE(ReadExactDecimal("3", '.', c[2]));
+  ASSERT_TRUE(ReadExactDecimal("3", '.', c[1]));
+  ASSERT_TRUE(ReadExactDecimal("1." + std::string(1000000, '0') + "1", '.', c[0]));
+
+  const Clock::time_point start = Clock::now();
+  ExactCancel never{false};
+  ASSERT_TRUE(exact::SolveInLibraryUnlessCancelled(3, c, 18, never).has_value());
+  const Clock::duration whole = Clock::now() - start;
+
+  for (const double fraction : {0.2, 0.35, 0.5, 0.65, 0.8}) {
+    SCOPED_TRACE(fraction);
+    ExactCancel cancel{false};
+    Clock::time_point ended;
+    std::thread solve([&] {
+      exact::SolveInLibraryUnlessCancelled(3, c, 18, cancel);
+      ended = Clock::now();
+    });
+    std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(whole * fraction));
+    const Clock::time_point cancelled = Clock::now();
+    cancel.store(true);
+    solve.join();
+    const auto late = std::max(ended - cancelled, Clock::duration::zero());
+    EXPECT_LE(late, whole / 3) << "stopped "
+                               << std::chrono::duration<double, std::milli>(late).count()
+                               << " ms after the cancel, in a solve of "
+                               << std::chrono::duration<double, std::milli>(whole).count() << " ms";
+  }
 }
 
 }  // namespace
