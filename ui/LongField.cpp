@@ -10,40 +10,29 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ShortenedTexts.h"
 
 namespace {
 
-bool IsContinuationByte(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+// A long text's length in characters: its UTF-16 code units, less the second of each pair.
+qsizetype CharacterCount(const QString& text) {
+  return text.size() - static_cast<qsizetype>(std::count_if(
+                           text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); }));
 }
 
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t count = 0;
-  for (const char byte : text) count += IsContinuationByte(byte) ? 0 : 1;
-  return count;
+// The first or last `count` code units of `text`, widened so as not to cut a pair in two.
+QString Head(const QString& text, qsizetype count) {
+  if (count < text.size() && text[count].isLowSurrogate())
+    ++count;
+  return text.left(count);
 }
 
-// The byte where the character `characters` from the start begins.
-std::size_t ByteOfCharacterFromStart(const std::string& text, std::size_t characters) {
-  std::size_t byte = 0;
-  for (; byte < text.size(); ++byte) {
-    if (!IsContinuationByte(text[byte]) && characters-- == 0)
-      break;
-  }
-  return byte;
-}
-
-// The byte where the character `characters` from the end begins.
-std::size_t ByteOfCharacterFromEnd(const std::string& text, std::size_t characters) {
-  std::size_t byte = text.size();
-  while (characters > 0 && byte > 0) {
-    --byte;
-    if (!IsContinuationByte(text[byte]))
-      --characters;
-  }
-  return byte;
+QString Tail(const QString& text, qsizetype count) {
+  if (count < text.size() && text[text.size() - count].isLowSurrogate())
+    ++count;
+  return text.right(count);
 }
 
 QString FromUtf8(const std::string& text) {
@@ -92,18 +81,23 @@ LongField* LongField::Of(const QLineEdit* field) {
 }
 
 std::string LongField::Text(const QLineEdit* field) {
+  return WholeText(field).toStdString();
+}
+
+QString LongField::WholeText(const QLineEdit* field) {
   if (const LongField* keeper = Of(field); keeper != nullptr && keeper->holdsLongText())
     return keeper->whole_;
-  return field->text().toStdString();
+  return field->text();
 }
 
 void LongField::SetText(QLineEdit* field, const std::string& text) {
-  if (Text(field) == text)
+  const QString value = FromUtf8(text);
+  if (WholeText(field) == value)
     return;
   if (LongField* keeper = Of(field)) {
-    keeper->setText(text);
+    keeper->setText(value);
   } else {
-    field->setText(FromUtf8(text));
+    field->setText(value);
   }
 }
 
@@ -125,31 +119,29 @@ void LongField::SetLanguage(QLineEdit* field, zandrix::Language language) {
   keeper->showPart();
 }
 
-QString LongField::ShownPart(const std::string& text, zandrix::Language language) {
-  const std::size_t headEnd = ByteOfCharacterFromStart(text, kShownAtEachEnd);
-  const std::size_t tailStart = ByteOfCharacterFromEnd(text, kShownAtEachEnd);
-  return FromUtf8(text.substr(0, headEnd)) + QChar(0x2026) + FromUtf8(text.substr(tailStart)) +
-         QString::fromStdString(zandrix::FieldLengthText(CharacterCount(text), language));
+QString LongField::ShownPart(const QString& text, zandrix::Language language) {
+  const auto atEachEnd = static_cast<qsizetype>(kShownAtEachEnd);
+  return Head(text, atEachEnd) + QChar(0x2026) + Tail(text, atEachEnd) +
+         QString::fromStdString(
+             zandrix::FieldLengthText(static_cast<std::size_t>(CharacterCount(text)), language));
 }
 
 bool LongField::holdsLongText() const {
   // Anything that changed the line edit's text behind this keeper's back ended the long text.
-  return !whole_.empty() && field_->text() == shown_;
-}
-
-void LongField::setText(const std::string& text) {
-  if (CharacterCount(text) <= kLongestShownWhole) {
-    whole_.clear();
-    shown_.clear();
-    field_->setText(FromUtf8(text));
-    return;
-  }
-  whole_ = text;
-  showPart();
+  return !whole_.isEmpty() && field_->text() == shown_;
 }
 
 void LongField::setText(const QString& text) {
-  setText(text.toStdString());
+  // Counted in code units first: a text of fewer cannot hold more characters.
+  if (static_cast<std::size_t>(text.size()) <= kLongestShownWhole ||
+      static_cast<std::size_t>(CharacterCount(text)) <= kLongestShownWhole) {
+    whole_.clear();
+    shown_.clear();
+    field_->setText(text);
+    return;
+  }
+  whole_ = text;  // shared, not copied: a pasted text stays where the clipboard has it
+  showPart();
 }
 
 void LongField::showPart() {
@@ -166,7 +158,8 @@ bool LongField::takes(const QString& text) const {
 bool LongField::insertOrReplace(const QString& text) {
   if (!takes(text))
     return false;  // the line edit takes it as always
-  if (holdsLongText()) {
+  // A long text is one piece, replaced whole, as is a text all selected.
+  if (holdsLongText() || field_->selectedText().size() == field_->text().size()) {
     setText(text);
     return true;
   }
@@ -181,7 +174,10 @@ bool LongField::insertOrReplace(const QString& text) {
 }
 
 bool LongField::paste(QClipboard::Mode mode) {
-  return insertOrReplace(QGuiApplication::clipboard()->text(mode));
+  // The text as the clipboard holds it, not converted to bytes and back as QClipboard::text
+  // does.
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+  return data != nullptr && data->hasText() && insertOrReplace(data->text());
 }
 
 bool LongField::key(const QKeyEvent& event) {
@@ -190,9 +186,9 @@ bool LongField::key(const QKeyEvent& event) {
   if (!holdsLongText())
     return false;
   if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut)) {
-    QGuiApplication::clipboard()->setText(FromUtf8(whole_));
+    QGuiApplication::clipboard()->setText(whole_);
     if (event.matches(QKeySequence::Cut))
-      setText(std::string());
+      setText(QString());
     return true;
   }
   const bool deletes = event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete ||
@@ -201,7 +197,7 @@ bool LongField::key(const QKeyEvent& event) {
                        event.matches(QKeySequence::DeleteEndOfLine) ||
                        event.matches(QKeySequence::DeleteCompleteLine);
   if (deletes) {
-    setText(std::string());
+    setText(QString());
     return true;
   }
   const QString typed = event.text();
@@ -231,13 +227,13 @@ void LongField::showContextMenu(const QContextMenuEvent& event) {
     } else if (isLong && (edit == EditAction::Copy || edit == EditAction::Cut)) {
       action->setEnabled(true);
       reroute([this, cut = edit == EditAction::Cut] {
-        QGuiApplication::clipboard()->setText(FromUtf8(whole_));
+        QGuiApplication::clipboard()->setText(whole_);
         if (cut)
-          setText(std::string());
+          setText(QString());
       });
     } else if (isLong && edit == EditAction::Delete) {
       action->setEnabled(true);
-      reroute([this] { setText(std::string()); });
+      reroute([this] { setText(QString()); });
     }
   }
   menu->popup(event.globalPos());

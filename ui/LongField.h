@@ -30,8 +30,9 @@ class LongField : public QObject {
   // set in code. The keeper is a child of the field.
   static void Watch(QLineEdit* field, zandrix::Language language);
 
-  // The field's text as typed, whole (UTF-8).
+  // The field's text as typed, whole, in UTF-8 and as the window holds it.
   static std::string Text(const QLineEdit* field);
+  static QString WholeText(const QLineEdit* field);
   // Replaces the field's text; a long one is kept and shown in part. Sets only a different text.
   static void SetText(QLineEdit* field, const std::string& text);
   // Whether the field holds a long text now.
@@ -40,7 +41,7 @@ class LongField : public QObject {
   static void SetLanguage(QLineEdit* field, zandrix::Language language);
 
   // What a long field shows for `text`: its ends and its length.
-  static QString ShownPart(const std::string& text, zandrix::Language language);
+  static QString ShownPart(const QString& text, zandrix::Language language);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +51,6 @@ class LongField : public QObject {
   static LongField* Of(const QLineEdit* field);
 
   bool holdsLongText() const;
-  void setText(const std::string& text);
   void setText(const QString& text);
   // Takes the clipboard's text as a paste would; returns whether it was taken here, as it made
   // or replaced a long text, rather than left to the line edit.
@@ -65,6 +65,6 @@ class LongField : public QObject {
   QLineEdit* field_;
   zandrix::Language language_;
   // The whole text while the field shows `shown_`; empty otherwise.
-  std::string whole_;
+  QString whole_;
   QString shown_;
 };

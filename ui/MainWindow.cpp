@@ -469,15 +469,17 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
   std::vector<LineEditField> adapters(tab.coefficients.begin(), tab.coefficients.end());
   std::vector<zandrix::CoefficientField*> fields;
   for (LineEditField& adapter : adapters) fields.push_back(&adapter);
-  const std::optional<zandrix::ExactProblem> problem = zandrix::ReadExactProblem(
+  std::optional<zandrix::ExactProblem> read = zandrix::ReadExactProblem(
       fields, SpinEditPrecision(ui_.precision), style_.decimalSeparator,
       ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No);
-  if (!problem) {
+  if (!read) {
     report({zandrix::RequestOutcome::InputError, zandrix::Fault::None}, tab.status);
     return;
   }
+  // Shared, not copied: a field's digits may run to megabytes.
+  const auto problem = std::make_shared<const zandrix::ExactProblem>(std::move(*read));
   // The graph shows the equation as read, whatever the fields hold by the time it is solved.
-  const zandrix::graph::GraphRequest graphRequest = graphRequestOf(tab);
+  auto graphRequest = std::make_shared<const zandrix::graph::GraphRequest>(graphRequestOf(tab));
 
   solveWait_ = std::make_unique<WaitCursor>();
   QLabel* status = tab.status;
@@ -485,18 +487,18 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
       *problem,
       // The block is written as the request was made at Enter: its digits, forms, language and
       // separator, whatever the controls show by the time it arrives.
-      [this, problem = *problem, style = style_, status,
+      [this, problem, style = style_, status,
        graphRequest](const zandrix::ExactSolution& solution) {
         solveWait_.reset();
         RunGuarded([&] {
           OutputTranscript transcript(ui_.output, outputLines_);
           // A form's integers of many thousand digits would take the pane seconds to lay out.
-          zandrix::WriteExactBlock(problem, solution, transcript, style,
+          zandrix::WriteExactBlock(*problem, solution, transcript, style,
                                    zandrix::LongIntegers::Shortened);
           transcript.Finish();  // the new lines are shown, and announced, before any error box
           if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
-            graph_->SolvedExactly(graphRequest, problem.coefficients, solution, problem.digits,
-                                  problem.forms);
+            graph_->SolvedExactly(*graphRequest, problem->coefficients, solution, problem->digits,
+                                  problem->forms);
         });
       },
       [this](const QString& message) {
