@@ -13,7 +13,7 @@ std::string Count(std::size_t count) {
 }  // namespace
 
 std::string FieldLengthText(std::size_t characters, Language language) {
-  return " (" + Count(characters) + (language == Language::Dutch ? " tekens)" : " characters)");
+  return "(" + Count(characters) + (language == Language::Dutch ? " tekens)" : " characters)");
 }
 
 std::string DigitsLeftOutText(std::size_t digits, Language language) {

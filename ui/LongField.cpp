@@ -121,9 +121,12 @@ void LongField::SetLanguage(QLineEdit* field, zandrix::Language language) {
 
 QString LongField::ShownPart(const QString& text, zandrix::Language language) {
   const auto atEachEnd = static_cast<qsizetype>(kShownAtEachEnd);
-  return Head(text, atEachEnd) + QChar(0x2026) + Tail(text, atEachEnd) +
+  const QChar ellipsis(0x2026);
+  // The length stands where the characters left out would: Home and End show the digits.
+  return Head(text, atEachEnd) + ellipsis +
          QString::fromStdString(
-             zandrix::FieldLengthText(static_cast<std::size_t>(CharacterCount(text)), language));
+             zandrix::FieldLengthText(static_cast<std::size_t>(CharacterCount(text)), language)) +
+         ellipsis + Tail(text, atEachEnd);
 }
 
 bool LongField::holdsLongText() const {

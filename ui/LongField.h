@@ -14,7 +14,7 @@ class QLineEdit;
 // whole text out at every change, repaint and blink of the caret, which takes seconds for such
 // a text and keeps a core busy while the window is idle. So a text of more than
 // kLongestShownWhole characters is kept here, and the line edit shows it in part: its first and
-// last characters around an ellipsis, and its length.
+// last characters with its length between them.
 //
 // A long text is one piece: typing replaces it, Backspace and Delete clear it, Copy and Cut take
 // it whole, and a paste or a drop replaces it. Shorter texts behave as in any line edit.
@@ -40,7 +40,8 @@ class LongField : public QObject {
   // The language of the length shown beside a long text.
   static void SetLanguage(QLineEdit* field, zandrix::Language language);
 
-  // What a long field shows for `text`: its ends and its length.
+  // What a long field shows for `text`: "1.00000000000000...(20000003 characters)...00000001",
+  // each "..." one ellipsis character.
   static QString ShownPart(const QString& text, zandrix::Language language);
 
  protected:

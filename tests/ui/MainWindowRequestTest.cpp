@@ -200,7 +200,7 @@ TEST_F(MainWindowRequestTest, ALongPastedFieldIsShownInPartInBothLanguages) {
   Controls(*window).PageControl->setCurrentWidget(Controls(*window).TabSheet4);
   Paste(Controls(*window).TxtD3, d);
   EXPECT_EQ(Controls(*window).TxtD3->text(),
-            QString::fromUtf8("1.00000000000000\u20260000000000000001 (16777216 characters)"));
+            QString::fromUtf8("1.00000000000000\u2026(16777216 characters)\u20260000000000000001"));
   EXPECT_EQ(LongField::Text(Controls(*window).TxtD3), d.toStdString());
 
   // A status line of an input error stays: the field's text is the same in other words.
@@ -210,7 +210,7 @@ TEST_F(MainWindowRequestTest, ALongPastedFieldIsShownInPartInBothLanguages) {
   ASSERT_FALSE(error.isEmpty());
   QTest::mouseClick(Controls(*window).BtnNL, Qt::LeftButton);
   EXPECT_EQ(Controls(*window).TxtD3->text(),
-            QString::fromUtf8("1.00000000000000\u20260000000000000001 (16777216 tekens)"));
+            QString::fromUtf8("1.00000000000000\u2026(16777216 tekens)\u20260000000000000001"));
   EXPECT_FALSE(Controls(*window).PnlStatus3->text().isEmpty());
   EXPECT_EQ(LongField::Text(Controls(*window).TxtD3), d.toStdString());
 
@@ -300,8 +300,11 @@ TEST_F(MainWindowRequestTest, KeysTakeALongTextAsOnePiece) {
   // The end of the text is in view at End, its start at Home.
   Paste(field, longOne);
   QTest::keyClick(field, Qt::Key_End);
-  EXPECT_TRUE(field->text().left(field->cursorPosition()).contains("5555 ("));
+  EXPECT_TRUE(field->text().endsWith(QString(16, QLatin1Char('5'))));
   EXPECT_EQ(field->cursorPosition(), field->text().size());
+  QTest::keyClick(field, Qt::Key_Home);
+  EXPECT_EQ(field->cursorPosition(), 0);
+  EXPECT_TRUE(field->text().startsWith("2.55555555555555"));
 
   // The context menu's Paste goes the same way.
   QApplication::clipboard()->setText(other);
