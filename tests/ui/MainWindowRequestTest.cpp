@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -323,6 +325,21 @@ TEST_F(MainWindowRequestTest, KeysTakeALongTextAsOnePiece) {
   paste->trigger();
   menu->close();
   EXPECT_EQ(QString::fromStdString(LongField::Text(field)), other);
+
+  // So does a text dropped on it, and one dropped on a short field that it makes long.
+  for (const QString& before : {longOne, QStringLiteral("12")}) {
+    Paste(field, before);
+    QMimeData dropped;
+    dropped.setText(other);
+    // A drop goes to the widget that took the drag's entering.
+    QDragEnterEvent enter(QPoint(2, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent drop(QPointF(2, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+    EXPECT_EQ(QString::fromStdString(LongField::Text(field)).size(),
+              other.size() + (before == longOne ? 0 : before.size()));
+    EXPECT_LT(field->text().size(), 80);
+  }
 }
 
 }  // namespace
