@@ -116,10 +116,10 @@ void LongField::SetLanguage(QLineEdit* field, zandrix::Language language) {
     return;
   // The same text in other words: no change that clears a status line.
   const QSignalBlocker quiet(field);
-  keeper->showPart();
+  keeper->showShortened();
 }
 
-QString LongField::ShownPart(const QString& text, zandrix::Language language) {
+QString LongField::ShortenedText(const QString& text, zandrix::Language language) {
   const auto atEachEnd = static_cast<qsizetype>(kShownAtEachEnd);
   const QChar ellipsis(0x2026);
   // The length stands where the characters left out would: Home and End show the digits.
@@ -144,11 +144,11 @@ void LongField::setText(const QString& text) {
     return;
   }
   whole_ = text;  // shared, not copied: a pasted text stays where the clipboard has it
-  showPart();
+  showShortened();
 }
 
-void LongField::showPart() {
-  shown_ = ShownPart(whole_, language_);
+void LongField::showShortened() {
+  shown_ = ShortenedText(whole_, language_);
   field_->setText(shown_);
   field_->setCursorPosition(0);
 }

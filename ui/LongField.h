@@ -13,7 +13,7 @@ class QLineEdit;
 // A coefficient field may hold a pasted number of millions of digits. A line edit lays its
 // whole text out at every change, repaint and blink of the caret, which takes seconds for such
 // a text and keeps a core busy while the window is idle. So a text of more than
-// kLongestShownWhole characters is kept here, and the line edit shows it in part: its first and
+// kLongestShownWhole characters is kept here, and the line edit shows it shortened: its first and
 // last characters with its length between them.
 //
 // A long text is one piece: typing replaces it, Backspace and Delete clear it, Copy and Cut take
@@ -33,7 +33,7 @@ class LongField : public QObject {
   // The field's text as typed, whole, in UTF-8 and as the window holds it.
   static std::string Text(const QLineEdit* field);
   static QString WholeText(const QLineEdit* field);
-  // Replaces the field's text; a long one is kept and shown in part. Sets only a different text.
+  // Replaces the field's text; a long one is kept and shown shortened. Sets only a different text.
   static void SetText(QLineEdit* field, const std::string& text);
   // Whether the field holds a long text now.
   static bool IsLong(const QLineEdit* field);
@@ -42,7 +42,7 @@ class LongField : public QObject {
 
   // What a long field shows for `text`: "1.00000000000000...(20000003 characters)...00000001",
   // each "..." one ellipsis character.
-  static QString ShownPart(const QString& text, zandrix::Language language);
+  static QString ShortenedText(const QString& text, zandrix::Language language);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,7 +61,7 @@ class LongField : public QObject {
   bool insertOrReplace(const QString& text);
   bool key(const class QKeyEvent& event);
   void showContextMenu(const class QContextMenuEvent& event);
-  void showPart();
+  void showShortened();
 
   QLineEdit* field_;
   zandrix::Language language_;

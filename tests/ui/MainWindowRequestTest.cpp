@@ -194,10 +194,10 @@ TEST_F(MainWindowRequestTest, TheExactModeKeepsEveryDigitTypedWhenTheSeparatorCh
   for (const Case& c : cases) EXPECT_EQ(fieldText(c.field), c.dot) << c.dot.left(20).toStdString();
 }
 
-// A long field (here 16 MiB, the companion's longest line) is held whole but shown in part: the
+// A long field (here 16 MiB, the companion's longest line) is held whole but shown shortened: the
 // line edit, which lays its text out at every change and blink of the caret, holds its ends and
 // length only.
-TEST_F(MainWindowRequestTest, ALongPastedFieldIsShownInPartInBothLanguages) {
+TEST_F(MainWindowRequestTest, ALongPastedFieldIsShownShortenedInBothLanguages) {
   const QString d = "1." + QString(16 * 1024 * 1024 - 3, QLatin1Char('0')) + "1";
   Controls(*window).PageControl->setCurrentWidget(Controls(*window).TabSheet4);
   Paste(Controls(*window).TxtD3, d);
