@@ -15,15 +15,18 @@ constexpr std::size_t kMaxFields = 4;
 class FieldTexts {
  public:
   explicit FieldTexts(std::span<CoefficientField* const> fields) {
-    for (CoefficientField* field : fields) {
-      if (field->Text().empty())
-        field->SetText(std::string(CoefficientTextOf({})));
-    }
-    for (std::size_t i = 0; i < fields.size() && i < kMaxFields; ++i) {
-      texts_[i] = fields[i]->Text();
-      views_[i] = texts_[i];
+    // Each text is taken once: a field may hold megabytes.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      std::string text = fields[i]->Text();
+      if (text.empty()) {
+        fields[i]->SetText(std::string(CoefficientTextOf({})));
+        text = fields[i]->Text();
+      }
+      if (i < kMaxFields)
+        texts_[i] = std::move(text);
     }
     count_ = fields.size() < kMaxFields ? fields.size() : kMaxFields;
+    for (std::size_t i = 0; i < count_; ++i) views_[i] = texts_[i];
   }
 
   std::span<const std::string_view> Texts() const { return {views_.data(), count_}; }

@@ -30,14 +30,14 @@ void AppendUnknown(std::string& line, int power) {
 
 // " = " and the exact form where the numbers shown are not the exact value; a pair's form is
 // written as its numbers are.
-void AppendForms(std::string& line, const ExactRoot& root) {
+void AppendForms(std::string& line, const ExactRoot& root, const FormIntegers& integers) {
   if (root.forms.re.empty() || root.forms.numbersExact)
     return;
   line += " = ";
-  AppendFormText(line, root.forms.re);
+  AppendFormText(line, root.forms.re, false, integers);
   if (root.IsPair()) {
     line += kPairInfix;
-    AppendFormText(line, root.forms.im);
+    AppendFormText(line, root.forms.im, false, integers);
   }
 }
 
@@ -70,7 +70,8 @@ std::string ExactEquationText(const ExactSolution& solution, int precision, char
 }
 
 void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, int precision,
-                        const TextStyle& style) {
+                        const TextStyle& style, LongIntegers longIntegers) {
+  const FormIntegers integers{longIntegers, style.language};
   const char separator = style.decimalSeparator;
   transcript.AppendLine(ExactEquationText(solution, precision, separator));
   transcript.AppendLine(ClassificationText(solution.kind, style.language));
@@ -83,7 +84,7 @@ void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, i
       line += kPairInfix;
       AppendNumber(line, root.im, false, precision, separator);
     }
-    AppendForms(line, root);
+    AppendForms(line, root, integers);
     transcript.AppendLine(line);
   }
   transcript.AppendLine("");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ExactRoots.h"
+#include "FormText.h"
 #include "TextStyle.h"
 #include "Transcript.h"
 
@@ -14,8 +15,9 @@ std::string ExactEquationText(const ExactSolution& solution, int precision, char
 
 // Appends the whole block of an exact solution, laid out as the classic block: the equation
 // line, the classification sentence, the root lines with their prefixes, and the closing empty
-// line; its words and numbers written in `style`.
+// line; its words and numbers written in `style`, the forms' long integers as `longIntegers`
+// says (FormIntegers).
 void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, int precision,
-                        const TextStyle& style);
+                        const TextStyle& style, LongIntegers longIntegers = LongIntegers::Whole);
 
 }  // namespace zandrix

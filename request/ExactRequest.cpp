@@ -49,8 +49,8 @@ std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
 }
 
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,
-                     Transcript& transcript, const TextStyle& style) {
-  WriteExactSolution(solution, transcript, problem.digits, style);
+                     Transcript& transcript, const TextStyle& style, LongIntegers longIntegers) {
+  WriteExactSolution(solution, transcript, problem.digits, style, longIntegers);
 }
 
 }  // namespace zandrix

@@ -6,6 +6,7 @@
 
 #include "CoefficientFields.h"
 #include "ExactRoots.h"
+#include "FormText.h"
 #include "Precision.h"
 #include "SolveRequest.h"
 #include "TextStyle.h"
@@ -43,8 +44,10 @@ std::optional<ExactProblem> ReadExactProblem(
 std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
                                                const ExactCancel& cancel);
 
-// Appends the block of the problem's solution, written in `style`.
+// Appends the block of the problem's solution, written in `style`, the forms' long integers as
+// `longIntegers` says.
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,
-                     Transcript& transcript, const TextStyle& style);
+                     Transcript& transcript, const TextStyle& style,
+                     LongIntegers longIntegers = LongIntegers::Whole);
 
 }  // namespace zandrix

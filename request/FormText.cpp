@@ -1,5 +1,7 @@
 #include "FormText.h"
 
+#include "ShortenedTexts.h"
+
 namespace zandrix {
 namespace {
 
@@ -9,13 +11,14 @@ enum Binding { kSum = 1, kProduct = 2, kSigned = 3, kAtom = 4 };
 
 class FormWriter {
  public:
-  explicit FormWriter(const FormExpression& form) : form_(form) {}
+  FormWriter(const FormExpression& form, const FormIntegers& integers)
+      : form_(form), integers_(integers) {}
 
   void Write(int index, std::string& out) const {
     const FormStep& step = form_.steps[static_cast<std::size_t>(index)];
     switch (step.op) {
       case FormOp::Integer:
-        out += form_.IntegerText(step);
+        AppendFormInteger(out, form_.IntegerText(step), integers_);
         return;
       case FormOp::Pi:
         out += "pi";
@@ -62,7 +65,7 @@ class FormWriter {
         return;
       case FormOp::Integer:
         if (const std::string_view text = form_.IntegerText(step); text.starts_with('-')) {
-          out += text.substr(1);
+          AppendFormInteger(out, text.substr(1), integers_);
           return;
         }
         break;
@@ -130,17 +133,33 @@ class FormWriter {
   }
 
   const FormExpression& form_;
+  const FormIntegers& integers_;
 };
 
 }  // namespace
 
-void AppendFormText(std::string& out, const FormExpression& form, bool negated) {
+void AppendFormInteger(std::string& out, std::string_view integer, const FormIntegers& integers) {
+  const std::size_t sign = integer.starts_with('-') ? 1 : 0;
+  const std::size_t digits = integer.size() - sign;
+  if (integers.length == LongIntegers::Whole || digits <= FormIntegers::kLongestWholeInteger) {
+    out += integer;
+    return;
+  }
+  const std::size_t kept = FormIntegers::kDigitsAtEachEnd;
+  out += integer.substr(0, sign + kept);
+  out += DigitsLeftOutText(digits - 2 * kept, integers.language);
+  out += integer.substr(integer.size() - kept);
+}
+
+void AppendFormText(std::string& out, const FormExpression& form, bool negated,
+                    const FormIntegers& integers) {
   if (form.empty())
     return;
   // Room for the digits and the operators, names and parentheses around them at once, rather
   // than growing the line step by step.
-  out.reserve(out.size() + form.integers.size() + 8 * form.steps.size());
-  const FormWriter writer(form);
+  if (integers.length == LongIntegers::Whole)
+    out.reserve(out.size() + form.integers.size() + 8 * form.steps.size());
+  const FormWriter writer(form, integers);
   if (negated) {
     writer.WriteNegated(form.Root(), kSum, out);
   } else {

@@ -31,6 +31,7 @@
 #include "FontDialog.h"
 #include "FormatNumber.h"
 #include "GraphLink.h"
+#include "LongField.h"
 #include "MessageTexts.h"
 #include "OuterGeometry.h"
 #include "RadioGroup.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, char regionalDeci
   setFont(windowFont);
 
   ui_.SetUp(this);
+  for (QLineEdit* field : ui_.AllCoefficients()) LongField::Watch(field, style_.language);
   connectHandlers();
   ui_.precision->SetDecimalSeparator(style_.decimalSeparator);
   graph_ = new zandrix::graph::GraphLink(this, ui_.optionsMenu, ui_.precision, ui_.decimalPoint);
@@ -128,8 +130,11 @@ void MainWindow::connectHandlers() {
     graph_->SetForms(on);
   });
   connect(ui_.exactAction, &QAction::toggled, this, [this](bool on) {
-    if (!on)
+    if (!on) {
       ui_.formsAction->setChecked(false);
+      // An exact block arriving after the mode is off would answer a request no longer made.
+      cancelExactSolve();
+    }
   });
 
   connect(ui_.exitButton, &QToolButton::clicked, this, &QWidget::close);
@@ -284,6 +289,7 @@ void MainWindow::ApplyLanguage(std::uint8_t language) {
   ui_.fontDialog->SetLanguage(style_.language);
   graph_->SetTextStyle(style_);
   ApplyCaptions(this, ui_.degreeTabs, dutch);
+  for (QLineEdit* field : ui_.AllCoefficients()) LongField::SetLanguage(field, style_.language);
   zandrix::ApplyAccessibleNames(this, style_.language);
   graph_->Refresh();
 }
@@ -429,7 +435,16 @@ void MainWindow::solve(const DegreeTab& tab) {
                             transcript, precision, style_);
   transcript.Finish();  // the new lines are shown, and announced, before any error box
   if (report(result, tab.status))
-    graph_->Solved(std::vector<const QLineEdit*>(tab.coefficients.begin(), tab.coefficients.end()));
+    graph_->Solved(graphRequestOf(tab));
+}
+
+zandrix::graph::GraphRequest MainWindow::graphRequestOf(const DegreeTab& tab) const {
+  zandrix::graph::GraphRequest request;
+  request.degree = tab.degree;
+  request.decimalSeparator = style_.decimalSeparator;
+  for (std::size_t i = 0; i < tab.coefficients.size(); ++i)
+    request.fields[i] = LongField::Text(tab.coefficients[i]);
+  return request;
 }
 
 bool MainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
@@ -454,34 +469,36 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
   std::vector<LineEditField> adapters(tab.coefficients.begin(), tab.coefficients.end());
   std::vector<zandrix::CoefficientField*> fields;
   for (LineEditField& adapter : adapters) fields.push_back(&adapter);
-  const std::optional<zandrix::ExactProblem> problem = zandrix::ReadExactProblem(
+  std::optional<zandrix::ExactProblem> read = zandrix::ReadExactProblem(
       fields, SpinEditPrecision(ui_.precision), style_.decimalSeparator,
       ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No);
-  if (!problem) {
+  if (!read) {
     report({zandrix::RequestOutcome::InputError, zandrix::Fault::None}, tab.status);
     return;
   }
+  // Shared, not copied: a field's digits may run to megabytes.
+  const auto problem = std::make_shared<const zandrix::ExactProblem>(std::move(*read));
   // The graph shows the equation as read, whatever the fields hold by the time it is solved.
-  zandrix::graph::GraphRequest graphRequest;
-  graphRequest.degree = tab.degree;
-  graphRequest.decimalSeparator = style_.decimalSeparator;
-  for (std::size_t i = 0; i < tab.coefficients.size(); ++i)
-    graphRequest.fields[i] = tab.coefficients[i]->text().toStdString();
+  auto graphRequest = std::make_shared<const zandrix::graph::GraphRequest>(graphRequestOf(tab));
 
   solveWait_ = std::make_unique<WaitCursor>();
   QLabel* status = tab.status;
   exactSolve_->Start(
       *problem,
-      [this, problem = *problem, status, graphRequest](const zandrix::ExactSolution& solution) {
+      // The block is written as the request was made at Enter: its digits, forms, language and
+      // separator, whatever the controls show by the time it arrives.
+      [this, problem, style = style_, status,
+       graphRequest](const zandrix::ExactSolution& solution) {
         solveWait_.reset();
         RunGuarded([&] {
           OutputTranscript transcript(ui_.output, outputLines_);
-          // The block takes the language and separator in force when it is written.
-          zandrix::WriteExactBlock(problem, solution, transcript, style_);
+          // A form's integers of many thousand digits would take the pane seconds to lay out.
+          zandrix::WriteExactBlock(*problem, solution, transcript, style,
+                                   zandrix::LongIntegers::Shortened);
           transcript.Finish();  // the new lines are shown, and announced, before any error box
           if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
-            graph_->SolvedExactly(graphRequest, problem.coefficients, solution, problem.digits,
-                                  problem.forms);
+            graph_->SolvedExactly(*graphRequest, problem->coefficients, solution, problem->digits,
+                                  problem->forms);
         });
       },
       [this](const QString& message) {
@@ -504,23 +521,35 @@ void MainWindow::clearOutput() {
 
 void MainWindow::changeDecimalPoint() {
   // Read everything under the old separator first, then rewrite under the new one, each tab's
-  // fields lowest power first.
+  // fields lowest power first. The classic mode writes each value that reads at the precision
+  // shown; the exact mode solves the value typed, so there a field keeps its digits and only
+  // its separator changes.
+  const char oldSeparator = style_.decimalSeparator;
+  const bool exact = ui_.exactAction->isChecked();
   std::vector<QLineEdit*> fields;
   for (const DegreeTab* tab : {&ui_.secondDegree, &ui_.thirdDegree})
     fields.insert(fields.end(), tab->coefficients.rbegin(), tab->coefficients.rend());
+  std::vector<std::string> texts;
   std::vector<std::optional<long double>> values;
   for (QLineEdit* field : fields) {
+    texts.push_back(LongField::Text(field));
     long double value = 0;
-    values.push_back(
-        zandrix::ReadNumber(field->text().toStdString(), style_.decimalSeparator, value)
-            ? std::optional<long double>(value)
-            : std::nullopt);
+    values.push_back(zandrix::ReadNumber(texts.back(), oldSeparator, value)
+                         ? std::optional<long double>(value)
+                         : std::nullopt);
   }
   followDecimalPointGroup();
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (values[i])
+    if (!values[i])
+      continue;
+    if (exact) {
+      // A number that reads holds one separator at most, and never the other one.
+      std::replace(texts[i].begin(), texts[i].end(), oldSeparator, style_.decimalSeparator);
+      LineEditField(fields[i]).SetText(texts[i]);
+    } else {
       LineEditField(fields[i]).SetText(
           zandrix::FormatNumber(*values[i], ui_.precision->Value(), style_.decimalSeparator));
+    }
   }
 }
 

@@ -19,7 +19,8 @@ struct RequestResult;
 }
 namespace zandrix::graph {
 class GraphLink;
-}
+struct GraphRequest;
+}  // namespace zandrix::graph
 
 // The program's one window: two tabs of coefficient fields, the OK/Clear/Close buttons, the
 // precision and decimal-point controls, a toolbar, the menus and the output pane. Its widgets
@@ -87,6 +88,8 @@ class MainWindow : public QMainWindow {
   void followDecimalPointGroup();
 
   void solve(const DegreeTab& tab);
+  // The tab's equation as the graph takes it: the fields' whole texts and the separator now.
+  zandrix::graph::GraphRequest graphRequestOf(const DegreeTab& tab) const;
   // The exact mode's solve runs on a thread of its own; the block is written when it ends.
   void startExactSolve(const DegreeTab& tab);
   void cancelExactSolve();

@@ -3,16 +3,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "LongField.h"
 #include "SpinEdit.h"
 
 std::string LineEditField::Text() const {
-  return edit_->text().toStdString();
+  return LongField::Text(edit_);
 }
 
 void LineEditField::SetText(const std::string& text) {
-  const QString value = QString::fromStdString(text);
-  if (edit_->text() != value)
-    edit_->setText(value);
+  LongField::SetText(edit_, text);
 }
 
 int SpinEditPrecision::Precision() const {

@@ -12,7 +12,7 @@ class SpinEdit;
 
 // The window's widgets as the solve request sees them.
 
-// A coefficient field.
+// A coefficient field, its text whole however long (LongField).
 class LineEditField final : public zandrix::CoefficientField {
  public:
   explicit LineEditField(QLineEdit* edit) : edit_(edit) {}

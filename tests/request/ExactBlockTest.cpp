@@ -285,7 +285,8 @@ TEST(ExactExtremes, EveryLineThatReadsGivesACompleteBlock) {
 
 // The block with exact forms: a form after the numbers that are not exact, nothing after
 // those that are, the same forms in both languages and with either separator.
-Lines SolveWithForms(const std::vector<std::string>& texts, const TextStyle& style) {
+Lines SolveWithForms(const std::vector<std::string>& texts, const TextStyle& style,
+                     LongIntegers longIntegers = LongIntegers::Whole) {
   std::array<TextField, 4> fields;
   std::array<CoefficientField*, 4> pointers{};
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -299,7 +300,7 @@ Lines SolveWithForms(const std::vector<std::string>& texts, const TextStyle& sty
     return {"does not read"};
   const ExactCancel never{false};
   RecordingTranscript transcript;
-  WriteExactBlock(*problem, *SolveExactProblem(*problem, never), transcript, style);
+  WriteExactBlock(*problem, *SolveExactProblem(*problem, never), transcript, style, longIntegers);
   return transcript.lines;
 }
 
@@ -345,6 +346,52 @@ TEST(ExactForms, WholeBlocksInBothLanguagesAndWithTheComma) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts.front() + " " + c.texts[1]);
     EXPECT_EQ(SolveWithForms(c.texts, c.style), c.expected);
+  }
+}
+
+// Shortened, as the window asks, an integer of a form with more than 1000 digits keeps its first
+// and last 20 around the count left out, in the block's language; up to 1000 it stays whole, as
+// every integer does for the companion.
+TEST(ExactForms, LongIntegersShortenedOnlyWhenAskedAndAboveAThousandDigits) {
+  const std::string zeros19(19, '0');
+  const std::string zeros20(20, '0');
+  const std::string whole1000 = "1" + std::string(999, '0');
+  const std::string whole1001 = "1" + std::string(1000, '0');
+  struct Case {
+    std::string c;
+    TextStyle style;
+    LongIntegers longIntegers;
+    std::string x1;
+    std::string x2;
+  };
+  const Case cases[] = {
+      {"-2E1998",
+       {},
+       LongIntegers::Shortened,
+       "x1 = 1.414E999 = " + whole1000 + "*sqrt(2)",
+       "x2 = -1.414E999 = -" + whole1000 + "*sqrt(2)"},
+      {"-2E2000",
+       {},
+       LongIntegers::Whole,
+       "x1 = 1.414E1000 = " + whole1001 + "*sqrt(2)",
+       "x2 = -1.414E1000 = -" + whole1001 + "*sqrt(2)"},
+      {"-2E2000",
+       {},
+       LongIntegers::Shortened,
+       "x1 = 1.414E1000 = 1" + zeros19 + "...(961 digits left out)..." + zeros20 + "*sqrt(2)",
+       "x2 = -1.414E1000 = -1" + zeros19 + "...(961 digits left out)..." + zeros20 + "*sqrt(2)"},
+      {"-2E2000",
+       {Language::Dutch, ','},
+       LongIntegers::Shortened,
+       "x1 = 1,414E1000 = 1" + zeros19 + "...(961 cijfers weggelaten)..." + zeros20 + "*sqrt(2)",
+       "x2 = -1,414E1000 = -1" + zeros19 + "...(961 cijfers weggelaten)..." + zeros20 + "*sqrt(2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.c);
+    const Lines lines = SolveWithForms({"1", "0", c.c}, c.style, c.longIntegers);
+    ASSERT_EQ(lines.size(), 5U);
+    EXPECT_EQ(lines[2], c.x1);
+    EXPECT_EQ(lines[3], c.x2);
   }
 }
 
