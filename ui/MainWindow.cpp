@@ -33,6 +33,7 @@
 #include "GraphLink.h"
 #include "MessageTexts.h"
 #include "OuterGeometry.h"
+#include "QtTranslation.h"
 #include "RadioGroup.h"
 #include "ReadNumber.h"
 #include "RequestAdapters.h"
@@ -40,6 +41,7 @@
 #include "SettingsConversions.h"
 #include "SolveRequest.h"
 #include "SpinEdit.h"
+#include "StatusMessage.h"
 #include "TextStyle.h"
 #include "UserFeedback.h"
 #include "WaitCursor.h"
@@ -284,6 +286,9 @@ void MainWindow::ApplyLanguage(std::uint8_t language) {
   ui_.fontDialog->SetLanguage(style_.language);
   graph_->SetTextStyle(style_);
   ApplyCaptions(this, ui_.degreeTabs, dutch);
+  UseQtTranslation(style_.language);
+  for (QLabel* status : {ui_.secondDegree.status, ui_.thirdDegree.status})
+    TranslateStatusMessage(status, style_.language);
   zandrix::ApplyAccessibleNames(this, style_.language);
   graph_->Refresh();
 }
@@ -435,7 +440,7 @@ void MainWindow::solve(const DegreeTab& tab) {
 bool MainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   switch (result.outcome) {
     case zandrix::RequestOutcome::InputError:
-      status->setText(TextOf(zandrix::Message::InputError, style_.language));
+      ShowStatusMessage(status, zandrix::Message::InputError, style_.language);
       zandrix::AnnounceStatus(status);
       UserFeedback::ErrorBeep();
       return false;
