@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs, quietly, the Debian packages that the given purposes need and that are missing.
-# Purposes: build (compilers, CMake, Qt with its SVG module and its own texts' translations, GMP,
-# FLINT and Arb for the exact roots), test (GoogleTest, X server tools, xwd and xmllint for the graph's end-to-end test,
-# locales, Python and man for the companion's formats and manual page, GNU parallel for the
-# README's recipe across machines, the accessibility bus and its Python bindings, clang-format
-# for the format test), fuzz (clang and its fuzzer runtime), package (Debian packaging
+# Purposes: build (compilers, CMake, Qt with its SVG module and the translations of its own texts,
+# GMP, FLINT and Arb for the exact roots), test (GoogleTest, X server tools, xwd and xmllint for
+# the graph's end-to-end test, locales, Python and man for the companion's formats and manual
+# page, GNU parallel for the README's recipe across machines, the accessibility bus and its
+# Python bindings, clang-format for the format test), fuzz (clang and its fuzzer runtime), package (Debian packaging
 # tools and the checks of the package).
 set -euo pipefail
 
