@@ -11,6 +11,7 @@
 #include "ChunkReader.h"
 #include "ChunkSolver.h"
 #include "ExactRoots.h"
+#include "LargeBuffers.h"
 
 namespace zandrix::cli {
 namespace {
@@ -280,10 +281,11 @@ void Pipeline::Release(Slot& slot) {
     kept_ += capacity;
     return;
   }
-  slot.chunk.text = std::string();
-  slot.result.out = std::string();
-  slot.result.reports = std::string();
-  slot.result.marks = {};
+  // Swapped with empty ones: assigning an empty string keeps the buffer it had.
+  std::string().swap(slot.chunk.text);
+  std::string().swap(slot.result.out);
+  std::string().swap(slot.result.reports);
+  decltype(slot.result.marks)().swap(slot.result.marks);
 }
 
 BatchOutcome Pipeline::Run() {
@@ -306,6 +308,7 @@ BatchOutcome Pipeline::Run() {
 
 BatchOutcome RunBatch(std::span<const InputFile> inputs, const SolveSettings& settings, int jobs,
                       ResultWriter& writer, Progress& progress) {
+  GiveLargeBuffersBack();
   if (jobs <= 1)
     return RunOnThisThread(inputs, settings, writer, progress);
   return Pipeline(inputs, settings, jobs, writer, progress).Run();

@@ -114,8 +114,10 @@ ChunkReader::Status ChunkReader::Next(InputChunk& chunk) {
   if (outOfNumbers_)
     return Status::OutOfLineNumbers;
   std::string& text = chunk.text;
-  text.clear();
-  text.swap(carry_);  // the carried line starts the chunk; carry_ keeps the old storage
+  // The carried piece of a line starts the chunk. It is copied, not swapped in: the carry keeps
+  // its own small buffer, never that of a chunk which held a long line.
+  text.assign(carry_);
+  carry_.clear();
   chunk.firstLine = nextLine_;
 
   std::size_t lastNewline = std::string::npos;  // the carry holds no newline

@@ -41,7 +41,7 @@ class ChunkReader {
   int fd_;
   bool regularFile_;
   int cancelFd_;
-  std::string carry_;  // an unfinished line read with the previous chunk
+  std::string carry_;  // an unfinished line read with the previous chunk, at most two reads
   long long nextLine_;
   long long numbersLeft_;  // lines that can still be numbered, nextLine_ to kMaxLineNumber
   bool outOfNumbers_ = false;

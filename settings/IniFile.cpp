@@ -78,8 +78,9 @@ std::string ReadValue(const std::string& path, const std::string& section, const
   return ReadValueIn(file.bytes, section, key, defaultValue);
 }
 
-bool WriteValue(const std::string& path, const std::string& section, const std::string& key,
-                const std::string& value, std::string* why) {
+bool ChangeFile(const std::string& path,
+                const std::function<std::optional<std::string>(std::string_view)>& change,
+                std::string* why) {
   const SettingsFileLock lock(path);
   if (!lock.MayWrite()) {
     if (why != nullptr)
@@ -89,14 +90,19 @@ bool WriteValue(const std::string& path, const std::string& section, const std::
   const FileContents old = ReadRegularFile(path, kMaxFileSize);
   if (old.state == FileState::Unusable)
     return false;
-  const QString filePath = QString::fromStdString(path);
   // QSaveFile replaces the file by renaming, which the folder's permissions allow even where
   // the file's own do not; a write-protected file must stay as it is.
   if (old.state == FileState::Read && access(path.c_str(), W_OK) != 0)
     return false;
   // A missing file is edited as an empty one.
-  const std::optional<std::string> text = WriteValueIn(old.bytes, section, key, value);
-  return text && Replace(filePath, *text, old);
+  const std::optional<std::string> text = change(old.bytes);
+  return text && Replace(QString::fromStdString(path), *text, old);
+}
+
+bool WriteValue(const std::string& path, const std::string& section, const std::string& key,
+                const std::string& value, std::string* why) {
+  return ChangeFile(
+      path, [&](std::string_view file) { return WriteValueIn(file, section, key, value); }, why);
 }
 
 }  // namespace zandrix::ini

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The INI service behind the settings file: one request per value, nothing cached and no file
-// kept open between requests, so each call sees the file as it is on disk at that moment. The
-// line and encoding rules are those of IniText.h; values come and go as UTF-8.
+// The INI service behind the settings file: one request per value or per change of the whole
+// file, nothing cached and no file kept open between requests, so each call sees the file as it is
+// on disk at that moment. The line and encoding rules are those of IniText.h; values come and go as
+// UTF-8.
 namespace zandrix::ini {
 
 // The longest value a read gives back, in characters; a longer one is cut to its beginning.
@@ -36,6 +38,16 @@ std::string ReadValue(const std::string& path, const std::string& section, const
 // When the lock file is unusable (SettingsFileLock::Unusable), `why`, if given, says so.
 bool WriteValue(const std::string& path, const std::string& section, const std::string& key,
                 const std::string& value, std::string* why = nullptr);
+
+// Changes the whole file in one step: `change` gets the file's bytes (none for a missing file)
+// and gives the bytes to store, or nothing to leave the file as it is. The file is read once
+// and replaced at most once, under one hold of the lock, so that a save of many values either
+// stores them all or none, and two copies saving at once each store a complete file in turn.
+// Returns false, with the file unchanged, where WriteValue would, and when `change` gives
+// nothing; an exception from `change` leaves the file unchanged too.
+bool ChangeFile(const std::string& path,
+                const std::function<std::optional<std::string>(std::string_view)>& change,
+                std::string* why = nullptr);
 
 // The two requests above on the bytes of a file held in memory, with no file operation: what
 // ReadValue gives for a file of these bytes, and the bytes WriteValue leaves in it, or nothing

@@ -97,6 +97,28 @@ void SettingsAccessor::WriteString(const std::string& section, const std::string
     throw SettingsWriteError(path_, cause);
 }
 
+void SettingsAccessor::Change(
+    const std::function<void(const SettingsAccessor& inMemory)>& edit) const {
+  if (inMemory_ != nullptr) {
+    // On a copy, so that a failure part way leaves the bytes as they were, as it leaves a file.
+    std::string changed = *inMemory_;
+    edit(InMemory(changed, path_));
+    *inMemory_ = std::move(changed);
+    return;
+  }
+  std::string cause;
+  const bool stored = ini::ChangeFile(
+      path_,
+      [&](std::string_view file) -> std::optional<std::string> {
+        std::string changed(file);
+        edit(InMemory(changed, path_));
+        return changed;
+      },
+      &cause);
+  if (!stored)
+    throw SettingsWriteError(path_, cause);
+}
+
 std::int32_t SettingsAccessor::ReadInteger(const std::string& section, const std::string& key,
                                            std::int32_t defaultValue) const {
   return ParseSettingsInteger(ReadString(section, key, std::string())).value_or(defaultValue);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,8 @@ class SettingsWriteError : public std::runtime_error {
 std::optional<std::int32_t> ParseSettingsInteger(std::string_view text);
 
 // One pass over the settings file. Holds only the file's path (or where its bytes are kept in
-// memory): every read and every write is a request of its own to the INI service, so nothing is
-// cached and no file stays open.
+// memory): every read, every write and every Change is a request of its own to the INI
+// service, so nothing is cached and no file stays open.
 class SettingsAccessor {
  public:
   explicit SettingsAccessor(std::string path) : path_(std::move(path)) {}
@@ -47,6 +48,12 @@ class SettingsAccessor {
   std::int32_t ReadInteger(const std::string& section, const std::string& key,
                            std::int32_t defaultValue) const;
   void WriteInteger(const std::string& section, const std::string& key, std::int32_t value) const;
+
+  // Runs `edit` on an accessor over the file's bytes in memory and stores what it leaves in one
+  // replacement of the file (ini::ChangeFile), so that many values are written all or none.
+  // Throws SettingsWriteError, with the file unchanged, when the file cannot be read or replaced
+  // or a write inside `edit` fails; any other exception from `edit` leaves it unchanged too.
+  void Change(const std::function<void(const SettingsAccessor& inMemory)>& edit) const;
 
   // True exactly when the value reads as a nonzero integer; `defaultValue` when it does not read.
   bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;

@@ -84,7 +84,9 @@ WindowSettings ReadWindowSettings(const SettingsAccessor& file, const WindowSett
   return read;
 }
 
-void WriteWindowSettings(const SettingsAccessor& file, const WindowSettings& settings) {
+namespace {
+
+void WriteEveryKey(const SettingsAccessor& file, const WindowSettings& settings) {
   WriteNumber(file, SettingKey::Left, settings.left.value_or(0));
   WriteNumber(file, SettingKey::Top, settings.top.value_or(0));
   WriteNumber(file, SettingKey::Width, settings.width);
@@ -121,6 +123,12 @@ void WriteWindowSettings(const SettingsAccessor& file, const WindowSettings& set
     WriteNumber(file, SettingKey::GraphWidth, *graph.width);
     WriteNumber(file, SettingKey::GraphHeight, *graph.height);
   }
+}
+
+}  // namespace
+
+void WriteWindowSettings(const SettingsAccessor& file, const WindowSettings& settings) {
+  file.Change([&](const SettingsAccessor& inMemory) { WriteEveryKey(inMemory, settings); });
 }
 
 }  // namespace zandrix

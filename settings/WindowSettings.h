@@ -15,6 +15,8 @@ struct StoredGraphPlacement {
   bool visible = false;
   std::optional<std::int32_t> left, top;      // outer top-left corner; both or neither
   std::optional<std::int32_t> width, height;  // outer size; both or neither
+
+  bool operator==(const StoredGraphPlacement&) const = default;
 };
 
 // The main window's stored settings as one value: sizes and places are outer ones (frame
@@ -39,6 +41,8 @@ struct WindowSettings {
   // Each exact root line also with its exact form; only ever on with `exact`.
   bool forms = false;
   StoredGraphPlacement graph;
+
+  bool operator==(const WindowSettings&) const = default;
 };
 
 // The value the file gives: each key that reads replaces the value in `current`, every other one
@@ -46,10 +50,11 @@ struct WindowSettings {
 // placed by the user. Only the lowest 8 bits of Language count (257 is Dutch).
 WindowSettings ReadWindowSettings(const SettingsAccessor& file, const WindowSettings& current);
 
-// Writes `settings` key by key in the table's order. Exact and Forms are each written once they
-// have been on or the file has them; the Graph section when `settings.graph.stored`. Throws
-// SettingsWriteError at the first key that cannot be written; those written before keep their new
-// values.
+// Writes `settings` key by key in the table's order, on the file's bytes in memory, and stores
+// the result in one replacement of the file (SettingsAccessor::Change). Exact and Forms are each
+// written once they have been on or the file has them; the Graph section when
+// `settings.graph.stored`. Throws SettingsWriteError when a key cannot be written or the file
+// cannot be replaced; the file then stays as it was.
 void WriteWindowSettings(const SettingsAccessor& file, const WindowSettings& settings);
 
 }  // namespace zandrix

@@ -34,6 +34,7 @@
 #include "LongField.h"
 #include "MessageTexts.h"
 #include "OuterGeometry.h"
+#include "QtTranslation.h"
 #include "RadioGroup.h"
 #include "ReadNumber.h"
 #include "RequestAdapters.h"
@@ -41,6 +42,7 @@
 #include "SettingsConversions.h"
 #include "SolveRequest.h"
 #include "SpinEdit.h"
+#include "StatusMessage.h"
 #include "TextStyle.h"
 #include "UserFeedback.h"
 #include "WaitCursor.h"
@@ -290,6 +292,9 @@ void MainWindow::ApplyLanguage(std::uint8_t language) {
   graph_->SetTextStyle(style_);
   ApplyCaptions(this, ui_.degreeTabs, dutch);
   for (QLineEdit* field : ui_.AllCoefficients()) LongField::SetLanguage(field, style_.language);
+  UseQtTranslation(style_.language);
+  for (QLabel* status : {ui_.secondDegree.status, ui_.thirdDegree.status})
+    TranslateStatusMessage(status, style_.language);
   zandrix::ApplyAccessibleNames(this, style_.language);
   graph_->Refresh();
 }
@@ -450,7 +455,7 @@ zandrix::graph::GraphRequest MainWindow::graphRequestOf(const DegreeTab& tab) co
 bool MainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   switch (result.outcome) {
     case zandrix::RequestOutcome::InputError:
-      status->setText(TextOf(zandrix::Message::InputError, style_.language));
+      ShowStatusMessage(status, zandrix::Message::InputError, style_.language);
       zandrix::AnnounceStatus(status);
       UserFeedback::ErrorBeep();
       return false;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -144,13 +145,28 @@ TEST(CompanionFiles, OutputThatCannotBeWrittenFails) {
   EXPECT_EQ(full.err, "zandrix-solve: error writing '/dev/full': No space left on device\n");
 }
 
+// A copy of the companion that any user may run: the build tree may lie in a folder that no
+// other user can enter (a checkout under /root), where "nobody" could not start it.
+const std::string& CompanionForOtherUsers() {
+  static const TempDir folder;
+  static const std::string program = [] {
+    const std::string copy = folder.Path("zandrix-solve");
+    std::filesystem::copy_file(ZANDRIX_SOLVE_PATH, copy);
+    if (chmod(folder.path().c_str(), 0755) != 0 || chmod(copy.c_str(), 0755) != 0)
+      ADD_FAILURE() << "cannot open " << copy << " to other users";
+    return copy;
+  }();
+  return program;
+}
+
 // Runs a shell script in `dir` with S naming the companion, as root when the test is root, or
 // as "nobody" when `unprivileged` and the test runs as root (root may write any file). Returns
 // the script's exit status.
 int RunScript(const TempDir& dir, const std::string& script, bool unprivileged = false) {
-  const std::string quoted = "'" + std::string(ZANDRIX_SOLVE_PATH) + "'";
-  std::string command = "cd '" + dir.path() + "' && S=" + quoted + " && " + script;
-  if (unprivileged && geteuid() == 0) {
+  const bool asNobody = unprivileged && geteuid() == 0;
+  const std::string program = asNobody ? CompanionForOtherUsers() : ZANDRIX_SOLVE_PATH;
+  std::string command = "cd '" + dir.path() + "' && S='" + program + "' && " + script;
+  if (asNobody) {
     chmod(dir.path().c_str(), 0777);
     std::string escaped;
     for (const char c : command) {

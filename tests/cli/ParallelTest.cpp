@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -197,6 +198,71 @@ long PeakRssKiB(pid_t pid) {
   return -1;
 }
 
+// Under AddressSanitizer freed blocks wait in a quarantine of 256 MB before they are given
+// back, which would count as held in a companion started meanwhile; a small one keeps the
+// figure the program's own.
+class SmallSanitizerQuarantine {
+ public:
+  SmallSanitizerQuarantine() {
+    const char* options = getenv("ASAN_OPTIONS");
+    saved_ = options != nullptr ? std::optional<std::string>(options) : std::nullopt;
+    setenv("ASAN_OPTIONS", (saved_.value_or("") + ":quarantine_size_mb=1").c_str(), 1);
+  }
+  ~SmallSanitizerQuarantine() {
+    if (saved_)
+      setenv("ASAN_OPTIONS", saved_->c_str(), 1);
+    else
+      unsetenv("ASAN_OPTIONS");
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// What the sanitizers' runtime adds to a companion's resident memory: the shadow of every
+// byte held (an eighth) and the runtime's own tables.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long SanitizerKiB(long heldKiB) {
+  return heldKiB / 8 + 64 * 1024;
+}
+#else
+constexpr long SanitizerKiB(long) {
+  return 0;
+}
+#endif
+
+// Long lines solved as fast as they come, the output read: at every number of jobs the
+// companion's resident peak, allocator included, stays within (jobs + 2) times the longest line
+// and a few MiB. Freed line buffers that the allocator kept for each thread, or that grew to
+// twice a line, once took 2.5 times that.
+TEST_F(CompanionParallel, LongLinesStayWithinTheMemoryBoundAtEveryJobCount) {
+  constexpr std::size_t kLongLine = std::size_t{16} << 20;
+  constexpr int kLongLines = 12;  // more than the bound lets eight jobs hold at once
+  // Each line is fed as 16 blocks of blanks, the last one ending in "1 -3 2": the peak a child
+  // starts with counts what the test held when it started it, which must stay small.
+  constexpr std::string_view kEnd = "1 -3 2\n";
+  const std::string blanks(kLongLine / 16, ' ');
+  for (const int jobs : {1, 2, 8}) {
+    SCOPED_TRACE("jobs " + std::to_string(jobs));
+    int fed = 0;
+    const SmallSanitizerQuarantine quarantine;
+    const solver_process::Run run =
+        solver_process::RunSolverFed({"-j", std::to_string(jobs)}, [&]() -> std::string_view {
+          const int piece = fed++;
+          if (piece >= kLongLines * 17)
+            return {};
+          if (piece % 17 == 16)
+            return kEnd;
+          return std::string_view(blanks).substr(
+              0, piece % 17 == 15 ? blanks.size() - 6 : blanks.size());
+        });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), static_cast<long>(kLongLines) * 5);
+    const long boundKiB = static_cast<long>((jobs + 2) * kLongLine + (std::size_t{8} << 20)) / 1024;
+    EXPECT_LT(run.maxRssKiB, boundKiB + SanitizerKiB(boundKiB));
+  }
+}
+
 // Long lines while nobody reads the output: with four jobs the companion holds no more than
 // about six such lines, however many more the input has, and stops reading meanwhile.
 TEST_F(CompanionParallel, BlockedOutputBoundsMemoryWithManyJobs) {
@@ -205,16 +271,11 @@ TEST_F(CompanionParallel, BlockedOutputBoundsMemoryWithManyJobs) {
   int in[2], out[2];
   ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-  // Under AddressSanitizer freed blocks wait in a quarantine of 256 MB before they are given
-  // back, which would count here as held; a small one keeps the figure the program's own.
-  const char* sanitizerOptions = getenv("ASAN_OPTIONS");
-  const std::string savedOptions = sanitizerOptions != nullptr ? sanitizerOptions : "";
-  setenv("ASAN_OPTIONS", (savedOptions + ":quarantine_size_mb=1").c_str(), 1);
-  const pid_t pid = solver_process::Start({"-j", std::to_string(kJobs)}, {in[0], out[1], -1});
-  if (sanitizerOptions != nullptr)
-    setenv("ASAN_OPTIONS", savedOptions.c_str(), 1);
-  else
-    unsetenv("ASAN_OPTIONS");
+  pid_t pid;
+  {
+    const SmallSanitizerQuarantine quarantine;
+    pid = solver_process::Start({"-j", std::to_string(kJobs)}, {in[0], out[1], -1});
+  }
   close(in[0]);
   close(out[1]);
   ASSERT_EQ(fcntl(in[1], F_SETFL, O_NONBLOCK), 0);

@@ -24,6 +24,7 @@ Role = Atspi.Role
 State = Atspi.StateType
 TITLES = ("Solve 2nd or 3rd degree equation", "Oplossing 2e of 3e graads vergelijking")
 INPUT_ERROR = "Incorrect: input must be numeric"
+INPUT_ERROR_DUTCH = "Fout: invoer moet een getal zijn"
 STARTUP_SECONDS = 60
 EVENT_SECONDS = 30
 
@@ -316,9 +317,10 @@ def run(program):
     # By now a second announcement of the one input error would have arrived.
     errors = inserted_into(Role.STATUS_BAR, INPUT_ERROR)
     check(len(errors) == 1, "%d announcements of one input error" % len(errors))
+    # The error shown follows the language.
     if status is not None:
         text = Atspi.Text.get_text(status, 0, -1)
-        check(text == INPUT_ERROR, "the status line reads %r" % text)
+        check(text == INPUT_ERROR_DUTCH, "the status line reads %r" % text)
 
     tree = Tree(frame, "Dutch")
     tree.check_names(2, 20)

@@ -82,8 +82,9 @@ user_added=1
 install -d -m 755 "$scratch/scripts"
 install -m 644 tests/e2e/x_session.sh tests/e2e/package_session.sh "$scratch/scripts/"
 install -d -m 700 -o "$user" "$scratch/out"
-runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-  sh "$scratch/scripts/package_session.sh" "$scratch/out" || fail "the window session failed"
+# From /, as the companion below: the checkout may lie where the user cannot enter.
+(cd / && runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  sh "$scratch/scripts/package_session.sh" "$scratch/out") || fail "the window session failed"
 
 ini=$home/.config/Zandrix/Zandrix.ini
 [[ -f "$ini" ]] || fail "closing wrote no $ini"

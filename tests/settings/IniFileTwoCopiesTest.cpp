@@ -1,6 +1,6 @@
-// Two copies of the program closing at the same moment in one folder: each stores all fourteen
-// keys, one read-change-replace a key. Whatever the interleaving, every key must end up with
-// the value of one of the two, and neither copy may report a failure.
+// Two copies of the program closing at the same moment in one folder, each saving its window's
+// settings. Whatever the interleaving, the file must end up with the complete settings of one
+// of the two, never some keys of each, and neither copy may report a failure.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,25 +8,27 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include <span>
-#include "IniFile.h"
-
-#include "TaggedValue.h"
+#include "SettingsAccessor.h"
+#include "TaggedSettings.h"
+#include "WindowSettings.h"
 
 namespace {
 
-using zandrix::SettingsKey;
-using zandrix::testing::ValueOf;
+using zandrix::testing::SettingsOf;
 
-// Enough rounds to catch a lost key many times over without a lock, and few enough to finish in
-// a few seconds.
+// Enough rounds to catch mixed keys many times over when a save is not one step, and few
+// enough to finish in a few seconds.
 constexpr int kRounds = 60;
 
-TEST(IniFileTwoCopiesTest, EveryKeyHoldsTheValueOfOneCopy) {
+std::string Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
+}
+
+TEST(IniFileTwoCopiesTest, TheFileHoldsTheCompleteSettingsOfOneCopy) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("Zandrix.ini"));
-  int lostOrMixed = 0;
   for (int round = 0; round < kRounds && !HasFailure(); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     // Half the rounds start without a file, so the copies also race to create it.
@@ -45,22 +47,13 @@ TEST(IniFileTwoCopiesTest, EveryKeyHoldsTheValueOfOneCopy) {
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
-    for (const SettingsKey& key :
-         std::span(zandrix::kSettingsKeys).first(zandrix::kAlwaysStoredKeyCount)) {
-      const std::string value =
-          zandrix::ini::ReadValue(path.toStdString(), key.section, key.name, "<missing>");
-      if (value != ValueOf("first", key) && value != ValueOf("second", key)) {
-        ++lostOrMixed;
-        ADD_FAILURE() << key.section << "/" << key.name << " = " << value;
-      }
-    }
+    const zandrix::WindowSettings saved =
+        zandrix::ReadWindowSettings(zandrix::SettingsAccessor(path.toStdString()), {});
+    EXPECT_TRUE(saved == SettingsOf("first") || saved == SettingsOf("second")) << Contents(path);
     if (round % 2 == 1) {
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-      EXPECT_TRUE(file.readAll().startsWith("; kept\n[Font]\n"));
+      EXPECT_TRUE(std::string_view(Contents(path)).starts_with("; kept\n[Font]\n"));
     }
   }
-  EXPECT_EQ(lostOrMixed, 0);
 }
 
 }  // namespace

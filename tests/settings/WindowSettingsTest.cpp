@@ -90,6 +90,22 @@ TEST_F(WindowSettingsTest, ASaveWritesEveryKeyInTheTablesOrderAndALoadGivesTheVa
   EXPECT_EQ(loaded.graph.height, 300);
 }
 
+// A file just below the size bound: the first keys fit, the save then outgrows the bound and
+// fails. What it had changed until then must not reach the file, on disk or in memory.
+TEST_F(WindowSettingsTest, ASaveThatFailsPartWayLeavesTheFileAsItWas) {
+  std::string content = "[Position]\nLeft=1\n;";
+  content.append(zandrix::ini::kMaxFileSize - 4 - content.size(), ';').append("\n");
+  Write(content);
+  const zandrix::SettingsAccessor onDisk(Path());
+  EXPECT_THROW(zandrix::WriteWindowSettings(onDisk, Sample()), zandrix::SettingsWriteError);
+  EXPECT_TRUE(Contents() == content) << Contents().substr(0, 40);
+
+  std::string bytes = content;
+  const auto inMemory = zandrix::SettingsAccessor::InMemory(bytes, Path());
+  EXPECT_THROW(zandrix::WriteWindowSettings(inMemory, Sample()), zandrix::SettingsWriteError);
+  EXPECT_TRUE(bytes == content) << bytes.substr(0, 40);
+}
+
 TEST_F(WindowSettingsTest, KeysThatAreMissingOrDoNotReadKeepTheCurrentValue) {
   Write(
       "[Position]\nLeft=12\nWidth=wide\n[Options]\nLanguage=257\nToolbar=yes\nHints=0\n"

@@ -579,7 +579,8 @@ TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
   EXPECT_TRUE(english.contains("Three separate real roots:"));
   Controls(*window).MnuOptLangNL->trigger();
   EXPECT_EQ(Output(), english);
-  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Incorrect: input must be numeric");
+  // The status line is no written text: its message follows the language.
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Fout: invoer moet een getal zijn");
   EXPECT_EQ(Controls(*window).GrpDecimal->ItemIndex(), 1);
   EXPECT_TRUE(Controls(*window).GrpDecimal->Button(1)->isChecked());
   EXPECT_EQ(Controls(*window).GrpDecimal->Button(1)->text(), "Komma");
