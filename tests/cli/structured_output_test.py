@@ -2,7 +2,8 @@
 """zandrix-solve's JSON lines and CSV rows, read back with Python's own parsers and held
 against the text transcript of the same input, in every language, separator and precision.
 
-Usage: structured_output_test.py PATH-TO-zandrix-solve SOURCE-DIR [unittest arguments]
+Usage: structured_output_test.py PATH-TO-zandrix-solve SOURCE-DIR COMPLETION-SCRIPT
+       [unittest arguments]
 """
 import csv
 import io
@@ -17,6 +18,7 @@ import unittest
 
 SOLVER = ""
 SOURCE_DIR = ""
+COMPLETION = ""  # the bash completion the build made
 
 # The classification sentences of the transcript, by language, and the machine names the
 # structured formats must give them.
@@ -293,7 +295,7 @@ class ManualAndCompletionTest(unittest.TestCase):
                           "the manual does not describe " + option)
 
     def test_completion_offers_every_option_and_value(self):
-        script = os.path.join(SOURCE_DIR, "cli", "completion", "zandrix-solve")
+        script = COMPLETION
 
         def complete(*words):
             line = "source %s; COMP_WORDS=(zandrix-solve %s); COMP_CWORD=%d; _zandrix_solve; " \
@@ -310,5 +312,5 @@ class ManualAndCompletionTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SOLVER, SOURCE_DIR = sys.argv[1], sys.argv[2]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    SOLVER, SOURCE_DIR, COMPLETION = sys.argv[1], sys.argv[2], sys.argv[3]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:])
