@@ -53,11 +53,20 @@ DEGREES = {
     "two-separate": 2, "three-identical": 3, "three-separate": 3,
     "one-separate-two-identical": 3, "one-real-two-complex": 3,
 }
+# The fault reports, by language, and the error names the structured formats give them.
 FAULTS = {
-    "Invalid floating point operation.": "invalid-operation",
-    "Floating point division by zero.": "division-by-zero",
-    "Floating point overflow.": "overflow",
+    "en": {
+        "Invalid floating point operation.": "invalid-operation",
+        "Floating point division by zero.": "division-by-zero",
+        "Floating point overflow.": "overflow",
+    },
+    "nl": {
+        "Ongeldige bewerking met drijvende komma.": "invalid-operation",
+        "Deling door nul met drijvende komma.": "division-by-zero",
+        "Overloop met drijvende komma.": "overflow",
+    },
 }
+LINE_WORD = {"en": "line", "nl": "regel"}
 CSV_HEADER = ["file", "line", "degree", "kind", "exact", "equation",
               "root1_re", "root1_im", "root1_multiplicity",
               "root2_re", "root2_im", "root2_multiplicity",
@@ -173,7 +182,7 @@ class StructuredOutputTest(unittest.TestCase):
         self.assertTrue(json_out.endswith("\n"))
         report_of = {}
         for report in reports.splitlines():
-            number, message = re.fullmatch(r"line (\d+): (.*)", report).groups()
+            number, message = re.fullmatch(LINE_WORD[language] + r" (\d+): (.*)", report).groups()
             report_of[int(number)] = message
 
         # One record for each line that is not blank or a comment, in input order.
@@ -199,7 +208,7 @@ class StructuredOutputTest(unittest.TestCase):
                 if exact:
                     self.assertFalse(faulted, "the exact solver never faults")
                 if faulted:
-                    self.assertEqual(record["error"], FAULTS[message])
+                    self.assertEqual(record["error"], FAULTS[language][message])
                 else:
                     self.assertIsNone(record["error"])
                 equation, kind, roots = reader.block(faulted)
