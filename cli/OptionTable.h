@@ -35,20 +35,22 @@ struct OptionValue {
 // One option of the companion: the parser, --help, the bash completion and the tests that
 // hold the manual page and the README to it all read it from here.
 struct OptionDefinition {
-  char shortName;             // '\0' for none
-  std::string_view longName;  // without the leading "--"
-  ValueKind kind;
-  std::string_view argument;                  // as --help names a Number or File value: "N"
-  std::span<const std::string_view> choices;  // a Choice's words, in their enum's order
-  long long min;                              // a Number's range
-  long long max;
-  std::string_view minMeaning;   // what the smallest Number means, if it needs saying
-  std::string_view valueNeeded;  // "option '-p' needs ..." when a value is missing
-  std::string_view numberNoun;   // "... must be a whole number, not 'x'" for what is no number
-  // The --help lines after the name column, '\n' between them; "{range}" stands for the range.
-  std::string_view help;
-  ValueCompletion completion;
-  void (*apply)(Options& options, const OptionValue& value);
+  char shortName = '\0';           // '\0' for none
+  std::string_view longName = {};  // without the leading "--"
+  ValueKind kind = ValueKind::None;
+  std::string_view argument = {};                  // as --help names a Number or File value: "N"
+  std::span<const std::string_view> choices = {};  // a Choice's words, in their enum's order
+  long long min = 0;                               // a Number's range
+  long long max = 0;
+  std::string_view minMeaning = {};   // what the smallest Number means, if it needs saying
+  std::string_view valueNeeded = {};  // "option '-p' needs ..." when a value is missing
+  std::string_view numberNoun = {};   // "... must be a whole number, not 'x'" for what is no number
+  // The --help lines after the name column, '\n' between them; "{range}" stands for the range
+  // and "{default}" for the value an option has when it is not given.
+  std::string_view help = {};
+  std::string (*shownDefault)(const Options& defaults) = nullptr;
+  ValueCompletion completion = ValueCompletion::None;
+  void (*apply)(Options& options, const OptionValue& value) = nullptr;
 };
 
 // Every option, in the order --help lists them.

@@ -145,6 +145,12 @@ char FinalDecimalSeparator(const std::vector<std::string_view>& args) {
   return SeparatorOf(settled.decimalPoint);
 }
 
+// Replaces the first `placeholder` in `text`, if any, with `value`.
+void Fill(std::string& text, std::string_view placeholder, const std::string& value) {
+  if (const std::size_t at = text.find(placeholder); at != std::string::npos)
+    text.replace(at, placeholder.size(), value);
+}
+
 // The --help line of an option: its names in a column 24 wide (wider names push the text on),
 // then its help text, each further line of it indented to the column.
 void AppendHelp(std::string& text, const OptionDefinition& option) {
@@ -154,15 +160,15 @@ void AppendHelp(std::string& text, const OptionDefinition& option) {
   if (const std::string argument = ArgumentText(option); !argument.empty())
     names += " " + argument;
   text += names + std::string(names.size() + 2 > kColumn ? 2 : kColumn - names.size(), ' ');
-  std::string_view help = option.help;
+  std::string filled(option.help);
+  Fill(filled, "{range}", RangeText(option));
+  if (option.shownDefault)
+    Fill(filled, "{default}", option.shownDefault(Options{}));
+  std::string_view help = filled;
   for (;;) {
     const std::size_t newline = help.find('\n');
     std::string_view line = help.substr(0, newline);
-    if (const std::size_t at = line.find("{range}"); at != std::string_view::npos) {
-      text.append(line.substr(0, at)).append(RangeText(option)).append(line.substr(at + 7));
-    } else {
-      text.append(line);
-    }
+    text.append(line);
     text.push_back('\n');
     if (newline == std::string_view::npos)
       break;
