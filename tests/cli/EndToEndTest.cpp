@@ -98,6 +98,7 @@ TEST(ZandrixSolve, WritesTheWindowsBlocksAndReportsFailures) {
       {"two coefficients are a usage error", {"1", "2"}, "", "", "", 2},
       {"unknown option", {"--frobnicate", "1", "2", "3"}, "", "", "", 2},
       {"precision that is no integer", {"-p", "x", "1", "2", "3"}, "", "", "", 2},
+      {"precision out of range", {"-p", "30", "1", "2", "3"}, "", "", "", 2},
   };
   for (const EndToEndCase& c : cases) {
     SCOPED_TRACE(c.name);
