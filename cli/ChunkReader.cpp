@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "FdIo.h"
+#include "LineFields.h"
 
 namespace zandrix::cli {
 namespace {
@@ -33,12 +34,22 @@ long long CountNewlines(std::string_view text) {
   return count;
 }
 
-// Keeps the first `count` lines of a chunk that holds more.
-void KeepLines(InputChunk& chunk, long long count) {
+// Where the line after the first `count` lines of `text` starts; `text` holds more.
+std::size_t AfterLines(std::string_view text, long long count) {
   std::size_t end = 0;
-  for (long long i = 0; i < count; ++i) end = chunk.text.find('\n', end) + 1;
-  chunk.text.resize(end);
-  chunk.lineCount = count;
+  for (long long i = 0; i < count; ++i) end = text.find('\n', end) + 1;
+  return end;
+}
+
+// Whether any line of `text` is solved or reported.
+bool AnyNeedsLineNumber(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t newline = text.find('\n');
+    if (NeedsLineNumber(text.substr(0, newline)))
+      return true;
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+  }
+  return false;
 }
 
 }  // namespace
@@ -111,6 +122,15 @@ bool ChunkReader::ReadMore(std::string& text) {
 }
 
 ChunkReader::Status ChunkReader::Next(InputChunk& chunk) {
+  for (;;) {
+    const Status status = Read(chunk);
+    // A chunk of nothing but blank lines and comments past the largest number is dropped.
+    if (status != Status::Chunk || chunk.lineCount > 0)
+      return status;
+  }
+}
+
+ChunkReader::Status ChunkReader::Read(InputChunk& chunk) {
   if (outOfNumbers_)
     return Status::OutOfLineNumbers;
   std::string& text = chunk.text;
@@ -152,17 +172,21 @@ ChunkReader::Status ChunkReader::Next(InputChunk& chunk) {
     text.resize(lastNewline + 1);
     chunk.lineCount = CountNewlines(text);
   }
+  if (chunk.lineCount > numbersLeft_) {
+    // Numbers beyond the counter's range would wrap. Blank lines and comments there need
+    // none and are dropped; any other line stops the input after the lines that have one.
+    const std::size_t numbered = AfterLines(text, numbersLeft_);
+    if (AnyNeedsLineNumber(std::string_view(text).substr(numbered))) {
+      outOfNumbers_ = true;
+      carry_.clear();
+      if (numbersLeft_ == 0)
+        return Status::OutOfLineNumbers;
+    }
+    text.resize(numbered);
+    chunk.lineCount = numbersLeft_;
+  }
   chunk.inputBytes = bytesRead_ - bytesHandedOut_;
   bytesHandedOut_ = bytesRead_;
-  if (chunk.lineCount > numbersLeft_) {
-    // Numbers beyond the counter's range would wrap: the lines that have one go out, then
-    // the input stops.
-    outOfNumbers_ = true;
-    carry_.clear();
-    if (numbersLeft_ == 0)
-      return Status::OutOfLineNumbers;
-    KeepLines(chunk, numbersLeft_);
-  }
   numbersLeft_ -= chunk.lineCount;
   if (numbersLeft_ > 0)
     nextLine_ += chunk.lineCount;

@@ -15,8 +15,9 @@ namespace zandrix::cli {
 // which is enough to report it; the rest of it is read and dropped.
 class ChunkReader {
  public:
-  // OutOfLineNumbers: the input goes on past the largest line number, kMaxLineNumber; the
-  // chunks before held every line up to it, and nothing after it is read.
+  // OutOfLineNumbers: a line that is solved or reported comes past the largest line number,
+  // kMaxLineNumber; the chunks before held every line up to it, and nothing after it is read.
+  // Blank lines and comments past it are read and dropped.
   enum class Status { Chunk, End, Error, Cancelled, OutOfLineNumbers };
 
   // `regularFile`: reads never wait, so a chunk is filled to its target size. `cancelFd`, if
@@ -33,6 +34,8 @@ class ChunkReader {
   static constexpr std::size_t kTargetSize = std::size_t{1} << 16;
 
  private:
+  // Next, except that it may give a chunk of no lines when it dropped the lines it read.
+  Status Read(InputChunk& chunk);
   // Appends what one read gives; false at the end of the input or on error/cancel.
   bool ReadMore(std::string& text);
   bool MoreAtHand();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "LineFields.h"
+#include "LineReports.h"
 
 namespace zandrix::cli {
 
@@ -25,7 +26,7 @@ void ChunkSolver::Solve(const InputChunk& chunk, ChunkResult& result) {
 
 void ChunkSolver::SolveLine(std::string_view line, const Location& where, ChunkResult& result) {
   if (line.size() > kMaxLineLength) {
-    output_.Refuse("line too long", where, result);
+    output_.Refuse(LineTooLongText(output_.Style().language), where, result);
     return;
   }
   // Tolerate files saved with CR LF line ends.
@@ -39,7 +40,7 @@ void ChunkSolver::SolveLine(std::string_view line, const Location& where, ChunkR
   if (count == 0)
     return;
   if (count != 3 && count != 4) {
-    output_.Refuse("expected 3 or 4 coefficients, found " + std::to_string(count), where, result);
+    output_.Refuse(FieldCountText(count, output_.Style().language), where, result);
     return;
   }
   output_.SolveFields(std::span(split.first.data(), count), where, result);

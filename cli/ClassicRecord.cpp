@@ -78,8 +78,6 @@ void FillFromSolution(const Coefficients& set, const Solution& solution, int pre
   }
   record.error = ErrorOf(solution.fault);
   record.message.clear();
-  if (solution.fault != Fault::None)
-    record.message.append(FaultMessage(solution.fault)).append(".");
 }
 
 }  // namespace zandrix::cli

@@ -6,7 +6,9 @@
 #include "ExactBlockWriter.h"
 #include "ExactRecord.h"
 #include "ExactRoots.h"
+#include "FaultText.h"
 #include "JsonLines.h"
+#include "LineReports.h"
 #include "MessageTexts.h"
 #include "Solution.h"
 
@@ -50,7 +52,10 @@ void EquationOutput::Report(const Location& where, std::string_view message, Chu
   if (!where.file.empty() && where.file != "-")
     prefix_.append(where.file).append(": ");
   if (where.line > 0)
-    prefix_.append("line ").append(std::to_string(where.line)).append(": ");
+    prefix_.append(LineWord(style_.language))
+        .append(" ")
+        .append(std::to_string(where.line))
+        .append(": ");
   result.Report(prefix_, message);
 }
 
@@ -92,16 +97,20 @@ void EquationOutput::SolveFields(std::span<const std::string_view> fieldsHighest
 void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Location& where,
                            ChunkResult& result) {
   const Solution solution = fieldCount == 3 ? SolveQuadratic(set) : SolveCubic(set);
+  std::string faultReport;
+  if (solution.fault != Fault::None)
+    faultReport.append(FaultText(solution.fault, style_.language)).append(".");
   if (format_ == OutputFormat::Text) {
     StringTranscript transcript(result.out);
     WriteSolution(set, solution, transcript, precision_, style_);
   } else {
     StartRecord(where);
     FillFromSolution(set, solution, precision_.Precision(), style_.decimalSeparator, record_);
+    record_.message = faultReport;
     AppendRecord(result);
   }
   if (solution.fault != Fault::None)
-    Report(where, std::string(FaultMessage(solution.fault)) + ".", result);
+    Report(where, faultReport, result);
 }
 
 void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set, int fieldCount,

@@ -31,6 +31,9 @@ class EquationOutput {
   EquationOutput(OutputFormat format, const PrecisionSource& precision, const TextStyle& style,
                  char csvDelimiter, bool exact = false, bool forms = false);
 
+  // The language and decimal separator of every text written.
+  const TextStyle& Style() const { return style_; }
+
   // Whether lines are solved by the exact solver (SolveExact) rather than the classic one.
   bool Exact() const { return exact_; }
 

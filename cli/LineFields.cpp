@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "InputChunk.h"
+
 namespace zandrix::cli {
 namespace {
 
@@ -88,6 +90,15 @@ LineFields SplitFields(std::string_view line) {
     ++fields.count;
   }
   return fields;
+}
+
+bool NeedsLineNumber(std::string_view line) {
+  if (line.size() > kMaxLineLength)
+    return true;
+  if (!line.empty() && line.back() == '\r')
+    line.remove_suffix(1);
+  const LineFields fields = SplitFields(line);
+  return fields.count > 0 && !fields.comment;
 }
 
 }  // namespace zandrix::cli

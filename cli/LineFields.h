@@ -15,4 +15,9 @@ struct LineFields {
 
 LineFields SplitFields(std::string_view line);
 
+// Whether a line (newline not included) is solved or reported, and so needs a line number:
+// every line but a blank one or a comment, a line too long included. A CR at its end is
+// ignored.
+bool NeedsLineNumber(std::string_view line);
+
 }  // namespace zandrix::cli

@@ -3,7 +3,8 @@
 #include <limits>
 #include <optional>
 
-#include "FormatNumber.h"
+#include "InputChunk.h"
+#include "OptionTable.h"
 
 namespace zandrix::cli {
 namespace {
@@ -12,50 +13,30 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// An optional sign and decimal digits, nothing else; huge values saturate (they clamp anyway).
-std::optional<long long> ParseInteger(std::string_view text) {
+// What an option's value reads as: an optional sign and decimal digits, nothing else.
+enum class IntegerText { InRange, BeyondLongLong, NotInteger };
+
+IntegerText ParseInteger(std::string_view text, long long& value) {
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-'))
     negative = text[i++] == '-';
   if (i == text.size())
-    return std::nullopt;
-  long long value = 0;
+    return IntegerText::NotInteger;
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  bool beyond = false;
+  value = 0;
   for (; i < text.size(); ++i) {
     if (!IsDigit(text[i]))
-      return std::nullopt;
-    if (value < std::numeric_limits<int>::max())
-      value = value * 10 + (text[i] - '0');
+      return IntegerText::NotInteger;
+    const int digit = text[i] - '0';
+    beyond = beyond || value > (kMax - digit) / 10;
+    if (!beyond)
+      value = value * 10 + digit;
   }
-  return negative ? -value : value;
-}
-
-// A line number: decimal digits with an optional '+', 1 up to the largest long long; nullopt for
-// anything else, a value beyond that range included (a saturated number would misname every line).
-std::optional<long long> ParseLineNumber(std::string_view text) {
-  if (text.starts_with('+'))
-    text.remove_prefix(1);
-  if (text.empty())
-    return std::nullopt;
-  long long value = 0;
-  for (const char c : text) {
-    if (!IsDigit(c))
-      return std::nullopt;
-    const int digit = c - '0';
-    if (value > (std::numeric_limits<long long>::max() - digit) / 10)
-      return std::nullopt;
-    value = value * 10 + digit;
-  }
-  if (value < 1)
-    return std::nullopt;
-  return value;
-}
-
-constexpr long long kMaxJobs = 1024;
-
-// Short options whose value may follow without a blank: -p5, -j2, -fFILE, -oFILE.
-bool TakesValue(char letter) {
-  return letter == 'p' || letter == 'j' || letter == 'f' || letter == 'o';
+  if (negative)
+    value = -value;
+  return beyond ? IntegerText::BeyondLongLong : IntegerText::InRange;
 }
 
 // Splits "--name=value" into its parts; other arguments have no inline value.
@@ -71,25 +52,129 @@ Split SplitLongOption(std::string_view arg) {
   return {arg, std::nullopt};
 }
 
+const OptionDefinition* FindOption(std::string_view name) {
+  for (const OptionDefinition& option : OptionTable()) {
+    if (name.starts_with("--")
+            ? name.substr(2) == option.longName
+            : name.size() == 2 && option.shortName != '\0' && name[1] == option.shortName)
+      return &option;
+  }
+  return nullptr;
+}
+
+std::string RangeError(const OptionDefinition& option) {
+  std::string error = LongFlag(option) + " takes a whole number from " + std::to_string(option.min);
+  if (!option.minMeaning.empty())
+    error.append(" (").append(option.minMeaning).append(")");
+  return error + " to " + std::to_string(option.max);
+}
+
+std::string ChoiceError(const OptionDefinition& option) {
+  std::string error = LongFlag(option) + " takes ";
+  for (std::size_t i = 0; i < option.choices.size(); ++i) {
+    if (i > 0)
+      error.append(i + 1 == option.choices.size() ? " or " : ", ");
+    error.append("'").append(option.choices[i]).append("'");
+  }
+  return error;
+}
+
+// Reads `given` (nullopt: the command line ended before it) as `option`'s value, as typed by
+// `name`; false with the usage error set when it is none.
+bool ReadValue(const OptionDefinition& option, std::string_view name,
+               std::optional<std::string_view> given, OptionValue& value, std::string& error) {
+  if (!given && !option.valueNeeded.empty()) {
+    error = "option '" + std::string(name) + "' needs " + std::string(option.valueNeeded);
+    return false;
+  }
+  switch (option.kind) {
+    case ValueKind::None:
+      return true;
+    case ValueKind::Number: {
+      const IntegerText read = given ? ParseInteger(*given, value.number) : IntegerText::NotInteger;
+      if (read == IntegerText::NotInteger && given && !option.numberNoun.empty()) {
+        error = std::string(option.numberNoun) + " must be a whole number, not '" +
+                std::string(*given) + "'";
+        return false;
+      }
+      if (read != IntegerText::InRange || value.number < option.min || value.number > option.max) {
+        error = RangeError(option);
+        return false;
+      }
+      return true;
+    }
+    case ValueKind::Choice:
+      for (std::size_t i = 0; given && i < option.choices.size(); ++i) {
+        if (*given == option.choices[i]) {
+          value.choice = i;
+          return true;
+        }
+      }
+      error = ChoiceError(option);
+      return false;
+    case ValueKind::File:
+      if (given->empty()) {
+        error = "option '" + std::string(name) + "' needs " + std::string(option.valueNeeded);
+        return false;
+      }
+      value.text = *given;
+      return true;
+  }
+  return false;
+}
+
 // The separator in force decides which arguments are negative numbers, so it is settled
 // before any argument is classified, whatever the order of the options.
 char FinalDecimalSeparator(const std::vector<std::string_view>& args) {
-  char separator = '.';
+  const OptionDefinition* const decimal = FindOption("--decimal");
+  Options settled;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--")
       break;
     const Split split = SplitLongOption(args[i]);
-    if (split.name != "--decimal")
+    if (FindOption(split.name) != decimal)
       continue;
-    std::optional<std::string_view> value = split.value;
-    if (!value && i + 1 < args.size())
-      value = args[++i];
-    if (value == "dot")
-      separator = '.';
-    if (value == "comma")
-      separator = ',';
+    std::optional<std::string_view> given = split.value;
+    if (!given && i + 1 < args.size())
+      given = args[++i];
+    OptionValue value;
+    std::string unused;
+    if (ReadValue(*decimal, split.name, given, value, unused))
+      decimal->apply(settled, value);
   }
-  return separator;
+  return SeparatorOf(settled.decimalPoint);
+}
+
+// Replaces the first `placeholder` in `text`, if any, with `value`.
+void Fill(std::string& text, std::string_view placeholder, const std::string& value) {
+  if (const std::size_t at = text.find(placeholder); at != std::string::npos)
+    text.replace(at, placeholder.size(), value);
+}
+
+// The --help line of an option: its names in a column 24 wide (wider names push the text on),
+// then its help text, each further line of it indented to the column.
+void AppendHelp(std::string& text, const OptionDefinition& option) {
+  constexpr std::size_t kColumn = 24;
+  std::string names = option.shortName != '\0' ? "  " + ShortFlag(option) + ", " : "      ";
+  names += LongFlag(option);
+  if (const std::string argument = ArgumentText(option); !argument.empty())
+    names += " " + argument;
+  text += names + std::string(names.size() + 2 > kColumn ? 2 : kColumn - names.size(), ' ');
+  std::string filled(option.help);
+  Fill(filled, "{range}", RangeText(option));
+  if (option.shownDefault)
+    Fill(filled, "{default}", option.shownDefault(Options{}));
+  std::string_view help = filled;
+  for (;;) {
+    const std::size_t newline = help.find('\n');
+    std::string_view line = help.substr(0, newline);
+    text.append(line);
+    text.push_back('\n');
+    if (newline == std::string_view::npos)
+      break;
+    help.remove_prefix(newline + 1);
+    text.append(kColumn, ' ');
+  }
 }
 
 }  // namespace
@@ -115,111 +200,27 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
     }
 
     Split split = SplitLongOption(arg);
-    std::string name(split.name);
-    if (name.size() > 2 && name[1] != '-' && TakesValue(name[1])) {  // -p5, -j2, -fFILE
-      split.value = arg.substr(2);
-      name = name.substr(0, 2);
+    const OptionDefinition* option = FindOption(split.name);
+    if (!option && arg[1] != '-') {  // a short option's value may follow it: -p5, -fFILE
+      option = FindOption(arg.substr(0, 2));
+      if (option && option->kind != ValueKind::None) {
+        split = {arg.substr(0, 2), arg.substr(2)};
+      } else {
+        option = nullptr;
+      }
     }
-    auto takeValue = [&]() -> std::optional<std::string_view> {
-      if (split.value)
-        return split.value;
-      if (i + 1 < args.size())
-        return args[++i];
-      return std::nullopt;
-    };
-
-    if (name == "--help" || name == "-h") {
-      options.showHelp = true;
-    } else if (name == "--version") {
-      options.showVersion = true;
-    } else if (name == "--exact" && !split.value) {
-      options.exact = true;
-    } else if (name == "--forms" && !split.value) {
-      options.forms = true;
-      options.exact = true;
-    } else if (name == "-p" || name == "--precision") {
-      const auto value = takeValue();
-      if (!value) {
-        result.error = "option '" + name + "' needs a number of digits";
-        return result;
-      }
-      const auto digits = ParseInteger(*value);
-      if (!digits) {
-        result.error = "precision must be a whole number, not '" + std::string(*value) + "'";
-        return result;
-      }
-      options.precision = ClampPrecision(*digits);
-    } else if (name == "--decimal") {
-      const auto value = takeValue();
-      if (value == "dot") {
-        options.decimalPoint = 0;
-      } else if (value == "comma") {
-        options.decimalPoint = 1;
-      } else {
-        result.error = "--decimal takes 'dot' or 'comma'";
-        return result;
-      }
-    } else if (name == "--language") {
-      const auto value = takeValue();
-      if (value == "en") {
-        options.language = 0;
-      } else if (value == "nl") {
-        options.language = 1;
-      } else {
-        result.error = "--language takes 'en' or 'nl'";
-        return result;
-      }
-    } else if (name == "--format") {
-      const auto value = takeValue();
-      if (value == "text") {
-        options.format = OutputFormat::Text;
-      } else if (value == "jsonl") {
-        options.format = OutputFormat::JsonLines;
-      } else if (value == "csv") {
-        options.format = OutputFormat::Csv;
-      } else {
-        result.error = "--format takes 'text', 'jsonl' or 'csv'";
-        return result;
-      }
-    } else if (name == "-j" || name == "--jobs") {
-      const auto value = takeValue();
-      const auto jobs = value ? ParseInteger(*value) : std::nullopt;
-      if (!jobs || *jobs < 0 || *jobs > kMaxJobs) {
-        result.error =
-            "--jobs takes a whole number from 0 (every core) to " + std::to_string(kMaxJobs);
-        return result;
-      }
-      options.jobs = static_cast<int>(*jobs);
-    } else if (name == "--first-line") {
-      const auto value = takeValue();
-      const auto first = value ? ParseLineNumber(*value) : std::nullopt;
-      if (!first) {
-        result.error = "--first-line takes a whole number from 1 to " +
-                       std::to_string(std::numeric_limits<long long>::max());
-        return result;
-      }
-      options.firstLine = *first;
-      firstLineGiven = true;
-    } else if (name == "--no-header" && !split.value) {
-      options.csvHeader = false;
-    } else if (name == "-f" || name == "--file") {
-      const auto value = takeValue();
-      if (!value || value->empty()) {
-        result.error = "option '" + name + "' needs a file name ('-' for standard input)";
-        return result;
-      }
-      options.inputFiles.emplace_back(*value);
-    } else if (name == "-o" || name == "--output") {
-      const auto value = takeValue();
-      if (!value || value->empty()) {
-        result.error = "option '" + name + "' needs a file name";
-        return result;
-      }
-      options.outputFile = *value == "-" ? "" : std::string(*value);
-    } else {
+    if (!option || (option->kind == ValueKind::None && split.value)) {
       result.error = "unknown option '" + std::string(arg) + "'";
       return result;
     }
+    std::optional<std::string_view> given = split.value;
+    if (!given && option->kind != ValueKind::None && i + 1 < args.size())
+      given = args[++i];
+    OptionValue value;
+    if (!ReadValue(*option, split.name, given, value, result.error))
+      return result;
+    option->apply(options, value);
+    firstLineGiven = firstLineGiven || option->longName == "first-line";
   }
 
   if (options.showHelp || options.showVersion)
@@ -237,36 +238,23 @@ ParseResult ParseArguments(const std::vector<std::string_view>& args) {
 }
 
 std::string UsageText() {
-  return "Usage: zandrix-solve [OPTIONS] [--] [A B C | A B C D]\n"
-         "Solve a x^2 + b x + c = 0 (three coefficients) or a x^3 + b x^2 + c x + d = 0 (four).\n"
-         "An empty coefficient counts as 0. Without coefficients, equations are read from the\n"
-         "files given with --file, or from standard input, one a line, fields separated by\n"
-         "spaces or tabs; empty lines and lines starting with '#' are skipped.\n"
-         "\n"
-         "Options:\n"
-         "  -p, --precision N     significant digits, 2 to 18 (default 4)\n"
-         "      --decimal dot|comma  decimal separator of input and output (default dot)\n"
-         "      --language en|nl  language of the result texts (default en)\n"
-         "      --exact           exact roots: the classification decided exactly and every\n"
-         "                        printed digit correctly rounded; no arithmetic faults\n"
-         "      --forms           with --exact, and each root also as its exact form:\n"
-         "                        7/3, (3 + sqrt(5))/2, cbrt( ), cos(acos( )/3)\n"
-         "      --format text|jsonl|csv  the transcript (default), one JSON object a line, or\n"
-         "                        CSV with a header row (';' between fields with --decimal comma)\n"
-         "  -f, --file FILE       read equations from FILE ('-' standard input); repeatable\n"
-         "  -o, --output FILE     write to FILE, replacing it only when the run completes\n"
-         "  -j, --jobs N          solve on N threads, 0 for every core (default 1); the output\n"
-         "                        is the same, in input order\n"
-         "      --first-line N    number the first line of every input N (default 1), as for\n"
-         "                        a piece that starts at line N of a larger input\n"
-         "      --no-header       leave out the CSV header row\n"
-         "  -h, --help            show this text and exit\n"
-         "      --version         show the version and exit\n"
-         "\n"
-         "A coefficient may start with '-'; '--' ends the options. A line may hold up to\n"
-         "16 MiB; a longer one is reported and skipped.\n"
-         "Exit status: 0 all equations solved, 1 at least one failed or the output could not\n"
-         "be written, 2 usage error or unreadable input file.\n";
+  std::string text =
+      "Usage: zandrix-solve [OPTIONS] [--] [A B C | A B C D]\n"
+      "Solve a x^2 + b x + c = 0 (three coefficients) or a x^3 + b x^2 + c x + d = 0 (four).\n"
+      "An empty coefficient counts as 0. Without coefficients, equations are read from the\n"
+      "files given with --file, or from standard input, one a line, fields separated by\n"
+      "spaces or tabs; empty lines and lines starting with '#' are skipped.\n"
+      "\n"
+      "Options:\n";
+  for (const OptionDefinition& option : OptionTable()) AppendHelp(text, option);
+  text +=
+      "\n"
+      "A coefficient may start with '-'; '--' ends the options. A line may hold up to\n" +
+      std::to_string(kMaxLineLength >> 20) +
+      " MiB; a longer one is reported and skipped.\n"
+      "Exit status: 0 all equations solved, 1 at least one failed or the output could not\n"
+      "be written, 2 usage error or unreadable input file.\n";
+  return text;
 }
 
 }  // namespace zandrix::cli

@@ -4,14 +4,23 @@
 #include <string_view>
 #include <vector>
 
+#include "MessageTexts.h"
+
 namespace zandrix::cli {
 
 enum class OutputFormat { Text, JsonLines, Csv };
 
+// The decimal separator of input and output, as the window's "Decimal point" group.
+enum class DecimalPoint { Dot, Comma };
+
+constexpr char SeparatorOf(DecimalPoint point) {
+  return point == DecimalPoint::Comma ? ',' : '.';
+}
+
 struct Options {
-  int precision = 4;     // already clamped into 2..18
-  int decimalPoint = 0;  // 0 dot, 1 comma, as the window's "Decimal point" group
-  int language = 0;      // 0 English, 1 Dutch
+  int precision = 4;  // significant digits, kMinPrecision to kMaxPrecision
+  DecimalPoint decimalPoint = DecimalPoint::Dot;
+  Language language = Language::English;
   OutputFormat format = OutputFormat::Text;
   int jobs = 1;             // 0: one worker per available core
   bool exact = false;       // the exact-roots mode
@@ -30,9 +39,9 @@ struct ParseResult {
   std::string error;  // non-empty: a usage error, in English
 };
 
-// Reads the command line (without the program name). An argument that starts with "-"
-// followed by a digit or the decimal separator is a coefficient, never an option; "--" ends
-// the options.
+// Reads the command line (without the program name) as the option table defines it. An
+// argument that starts with "-" followed by a digit or the decimal separator is a coefficient,
+// never an option; "--" ends the options.
 ParseResult ParseArguments(const std::vector<std::string_view>& args);
 
 // The text of --help.

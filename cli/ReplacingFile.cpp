@@ -224,6 +224,12 @@ bool ReplacingFile::Open(const std::string& path, std::string& error) {
     return true;
   if (OpenTemporary(path_, mode))
     return true;
+  // The file itself may allow writing: what it lacks is a folder to make its replacement in.
+  if (errno == EACCES) {
+    error = "cannot write '" + path + "': its folder '" + DirectoryOf(path_) +
+            "' must be writable: " + std::strerror(errno);
+    return false;
+  }
   error = Failure(path, errno);
   return false;
 }

@@ -21,7 +21,6 @@
 #include "MessageTexts.h"
 #include "Options.h"
 #include "ReplacingFile.h"
-#include "Separators.h"
 #include "TextStyle.h"
 #include "Version.h"
 
@@ -111,13 +110,11 @@ int main(int argc, char** argv) {
     return WriteInformation(std::string(kProgram) + " " + kVersion + "\n");
   }
 
-  const TextStyle style{
-      LanguageOfByte(static_cast<std::uint8_t>(options.language)).value_or(Language::English),
-      DecimalSeparatorOfItem(options.decimalPoint).value_or('.')};
+  const TextStyle style{options.language, SeparatorOf(options.decimalPoint)};
   const FixedPrecision precision(options.precision);
-  const SolveSettings settings{
-      options.format, &precision,        style,        options.decimalPoint == 1 ? ';' : ',',
-      options.exact,  options.firstLine, options.forms};
+  const char csvDelimiter = options.decimalPoint == DecimalPoint::Comma ? ';' : ',';
+  const SolveSettings settings{options.format, &precision,        style,        csvDelimiter,
+                               options.exact,  options.firstLine, options.forms};
 
   // The exact solver's library, before any input: without it nothing could be solved.
   if (options.exact) {

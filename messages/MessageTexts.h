@@ -29,6 +29,10 @@ enum class Message {
   ThreeSeparate,
   OneSeparateTwoIdentical,
   OneRealTwoComplex,
+  // The arithmetic faults that stop a request, without a full stop.
+  InvalidOperation,
+  DivisionByZero,
+  Overflow,
 };
 
 // The text of `id` in `language`; the tables are constant, so any thread may ask.

@@ -28,6 +28,7 @@
 #include "ColorValue.h"
 #include "ExactLoader.h"
 #include "ExactRequest.h"
+#include "FaultText.h"
 #include "FontDialog.h"
 #include "FormatNumber.h"
 #include "GraphLink.h"
@@ -461,7 +462,8 @@ bool MainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
       return false;
     case zandrix::RequestOutcome::Fault:
       status->setText(QString());
-      UserFeedback::ShowError(QString::fromUtf8(zandrix::FaultMessage(result.fault)));
+      UserFeedback::ShowError(
+          QString::fromUtf8(zandrix::FaultText(result.fault, style_.language).data()));
       return false;
     case zandrix::RequestOutcome::Solved:
       status->setText(QString());

@@ -15,6 +15,8 @@
 namespace {
 
 using solver_process::RunSolver;
+using solver_process::TempDir;
+using solver_process::WriteFile;
 using SolverRun = solver_process::Run;
 
 struct EndToEndCase {
@@ -97,6 +99,7 @@ TEST(ZandrixSolve, WritesTheWindowsBlocksAndReportsFailures) {
       {"two coefficients are a usage error", {"1", "2"}, "", "", "", 2},
       {"unknown option", {"--frobnicate", "1", "2", "3"}, "", "", "", 2},
       {"precision that is no integer", {"-p", "x", "1", "2", "3"}, "", "", "", 2},
+      {"precision out of range", {"-p", "30", "1", "2", "3"}, "", "", "", 2},
   };
   for (const EndToEndCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,6 +142,59 @@ TEST(ZandrixSolve, StreamsStandardInputWithLineNumbers) {
             "line 7: Incorrect: input must be numeric\n"
             "line 9: Floating point overflow.\n"
             "line 11: expected 3 or 4 coefficients, found 5\n");
+}
+
+// Every report about a line, its number's word included, is in the language of the run, on
+// standard error and in the message of a JSON line alike.
+TEST(ZandrixSolve, LineReportsFollowTheLanguage) {
+  const std::string input = "1 2\n1 x 3\n1 1E4000 0\n1E4000 1E-2000 0\n" +
+                            std::string((std::size_t{16} << 20) + 1, '1') + "\n# done\n";
+  const struct {
+    const char* language;
+    std::string reports;
+  } cases[] = {
+      {"en",
+       "line 1: expected 3 or 4 coefficients, found 2\n"
+       "line 2: Incorrect: input must be numeric\n"
+       "line 3: Floating point overflow.\n"
+       "line 4: Invalid floating point operation.\n"
+       "line 5: line too long\n"},
+      {"nl",
+       "regel 1: 3 of 4 coefficienten verwacht, 2 gevonden\n"
+       "regel 2: Fout: invoer moet een getal zijn\n"
+       "regel 3: Overloop met drijvende komma.\n"
+       "regel 4: Ongeldige bewerking met drijvende komma.\n"
+       "regel 5: regel te lang\n"},
+  };
+  TempDir dir;
+  WriteFile(dir.Path("in.txt"), input);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const SolverRun text = RunSolver({"--language", c.language}, input);
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.err, c.reports);
+    // A named file comes first; the rest stays as it was.
+    const SolverRun named = RunSolver({"--language", c.language, "-f", dir.Path("in.txt")});
+    std::string withName;
+    for (std::size_t at = 0; at < c.reports.size(); at = c.reports.find('\n', at) + 1)
+      withName +=
+          dir.Path("in.txt") + ": " + c.reports.substr(at, c.reports.find('\n', at) + 1 - at);
+    EXPECT_EQ(named.err, withName);
+    const SolverRun json = RunSolver({"--language", c.language, "--format", "jsonl"}, input);
+    EXPECT_EQ(json.err, c.reports);
+    std::string messages;
+    for (std::size_t at = json.out.find("\"message\":\""); at != std::string::npos;
+         at = json.out.find("\"message\":\"", at + 1)) {
+      const std::size_t from = at + 11;
+      messages += json.out.substr(from, json.out.find('"', from) - from) + "\n";
+    }
+    std::string wanted;
+    for (std::size_t at = 0; at < c.reports.size(); at = c.reports.find('\n', at) + 1) {
+      const std::size_t start = c.reports.find(": ", at) + 2;
+      wanted += c.reports.substr(start, c.reports.find('\n', at) + 1 - start);
+    }
+    EXPECT_EQ(messages, wanted);
+  }
 }
 
 TEST(ZandrixSolve, SucceedsOnCleanInputAndOnHelpAndVersion) {

@@ -253,4 +253,21 @@ TEST(CompanionFiles, WriteProtectedOutputFileIsRefusedAndKept) {
   }
 }
 
+// The file is made anew in its folder and renamed over the old one, so the folder must allow
+// that even when the file itself could be written.
+TEST(CompanionFiles, OutputInAFolderThatMayNotBeWrittenNamesTheFolder) {
+  TempDir dir;
+  ASSERT_EQ(mkdir(dir.Path("sub").c_str(), 0755), 0);
+  WriteFile(dir.Path("sub/f"), "old\n");
+  ASSERT_EQ(chmod(dir.Path("sub/f").c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dir.Path("sub").c_str(), 0555), 0);
+  RunScript(dir, "\"$S\" 1 -3 2 -o sub/f 2>err.txt; echo $? >status.txt", true);
+  EXPECT_EQ(ReadFile(dir.Path("status.txt")), "2\n");
+  EXPECT_EQ(ReadFile(dir.Path("err.txt")),
+            "zandrix-solve: cannot write 'sub/f': its folder 'sub' must be writable: Permission "
+            "denied\n");
+  EXPECT_EQ(ReadFile(dir.Path("sub/f")), "old\n");
+  chmod(dir.Path("sub").c_str(), 0755);  // so that the folder can be removed
+}
+
 }  // namespace

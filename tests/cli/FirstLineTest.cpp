@@ -149,7 +149,13 @@ TEST(CompanionFirstLine, NumbersReachTheTopOfTheirRangeAndNeverWrap) {
        1},
       {"a line past the top stops the run", kMax - 1, "1 -3 2\n1 x 3\n1 -3 2\n",
        "line " + max + ": Incorrect: input must be numeric\n" + stop, 2},
-      {"even an empty one", kMax, "1 -3 2\n\n", stop, 2},
+      {"even one that fails to read", kMax, "1 -3 2\n1 2\n", stop, 2},
+      {"or a line too long", kMax, "1 -3 2\n" + std::string((std::size_t{16} << 20) + 1, ' '), stop,
+       2},
+      // Blank lines and comments are not numbered in any report or record.
+      {"blank lines and comments past the top", kMax, "1 -3 2\n\n  \t\r\n# note\n  #\n", "", 0},
+      {"an equation after them", kMax, "1 x 3\n\n# note\n1 -3 2\n",
+       "line " + max + ": Incorrect: input must be numeric\n" + stop, 2},
   };
   for (const Case& c : cases) {
     for (const char* jobs : {"1", "2"}) {

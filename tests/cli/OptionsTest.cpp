@@ -8,57 +8,67 @@
 
 namespace {
 
+using zandrix::Language;
+using zandrix::cli::DecimalPoint;
 using zandrix::cli::ParseArguments;
+
+constexpr auto kDot = DecimalPoint::Dot;
+constexpr auto kComma = DecimalPoint::Comma;
+constexpr auto kEnglish = Language::English;
+constexpr auto kDutch = Language::Dutch;
 
 struct OptionCase {
   const char* name;
   std::vector<std::string_view> args;
   int precision;
-  int decimalPoint;
-  int language;
+  DecimalPoint decimalPoint;
+  Language language;
   std::vector<std::string> coefficients;
 };
 
 TEST(CliOptions, ReadsOptionsAndCoefficients) {
   const OptionCase cases[] = {
-      {"defaults", {"1", "2", "3"}, 4, 0, 0, {"1", "2", "3"}},
+      {"defaults", {"1", "2", "3"}, 4, kDot, kEnglish, {"1", "2", "3"}},
       {"negative numbers are coefficients",
        {"-1", "-2", "-3", "-4"},
        4,
-       0,
-       0,
+       kDot,
+       kEnglish,
        {"-1", "-2", "-3", "-4"}},
-      {"minus and separator is a coefficient", {"-.5", "1", "2"}, 4, 0, 0, {"-.5", "1", "2"}},
+      {"minus and separator is a coefficient",
+       {"-.5", "1", "2"},
+       4,
+       kDot,
+       kEnglish,
+       {"-.5", "1", "2"}},
       {"comma separator decides, option after",
        {"1", "-,5", "0", "--decimal", "comma"},
        4,
-       1,
-       0,
+       kComma,
+       kEnglish,
        {"1", "-,5", "0"}},
-      {"precision forms", {"-p", "7", "1", "2", "3"}, 7, 0, 0, {"1", "2", "3"}},
-      {"attached precision", {"-p9", "1", "2", "3"}, 9, 0, 0, {"1", "2", "3"}},
+      {"precision forms", {"-p", "7", "1", "2", "3"}, 7, kDot, kEnglish, {"1", "2", "3"}},
+      {"attached precision", {"-p9", "1", "2", "3"}, 9, kDot, kEnglish, {"1", "2", "3"}},
       {"long forms with =",
        {"--precision=12", "--language=nl", "--decimal=comma", "1", "2", "3"},
        12,
-       1,
-       1,
+       kComma,
+       kDutch,
        {"1", "2", "3"}},
-      {"precision below 2 counts as 2",
-       {"--precision", "1", "1", "2", "3"},
-       2,
-       0,
-       0,
-       {"1", "2", "3"}},
-      {"precision above 18 counts as 18",
-       {"-p", "99999999999999", "1", "2", "3"},
+      {"precision at both ends",
+       {"-p", "2", "-p", "+18", "1", "2", "3"},
        18,
-       0,
-       0,
+       kDot,
+       kEnglish,
        {"1", "2", "3"}},
-      {"negative precision value", {"-p", "-3", "1", "2", "3"}, 2, 0, 0, {"1", "2", "3"}},
-      {"double dash ends options", {"--", "-x", "--help", "3"}, 4, 0, 0, {"-x", "--help", "3"}},
-      {"empty arguments are fields", {"", "", ""}, 4, 0, 0, {"", "", ""}},
-      {"no coefficients reads standard input", {"--language", "nl"}, 4, 0, 1, {}},
+      {"double dash ends options",
+       {"--", "-x", "--help", "3"},
+       4,
+       kDot,
+       kEnglish,
+       {"-x", "--help", "3"}},
+      {"empty arguments are fields", {"", "", ""}, 4, kDot, kEnglish, {"", "", ""}},
+      {"no coefficients reads standard input", {"--language", "nl"}, 4, kDot, kDutch, {}},
   };
   for (const OptionCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +113,33 @@ TEST(CliOptions, RejectsBadUsage) {
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
     EXPECT_NE(ParseArguments(args).error, "");
+  }
+}
+
+TEST(CliOptions, ValuesOutOfRangeAreUsageErrorsNamingTheOptionAndRange) {
+  const std::string precision = "--precision takes a whole number from 2 to 18";
+  const std::string jobs = "--jobs takes a whole number from 0 (every core) to 1024";
+  const struct {
+    std::vector<std::string_view> args;
+    std::string error;
+  } cases[] = {
+      {{"-p", "30", "1", "2", "3"}, precision},
+      {{"-p1", "1", "2", "3"}, precision},
+      {{"--precision=-3"}, precision},
+      {{"--precision", "99999999999999999999"}, precision},
+      {{"-p", "abc"}, "precision must be a whole number, not 'abc'"},
+      {{"-p"}, "option '-p' needs a number of digits"},
+      {{"-j", "1025"}, jobs},
+      {{"--jobs=-1"}, jobs},
+      {{"-j", "18446744073709551617"}, jobs},
+      {{"--first-line", "0"}, "--first-line takes a whole number from 1 to 9223372036854775807"},
+      {{"--format", "json"}, "--format takes 'text', 'jsonl' or 'csv'"},
+      {{"--decimal"}, "--decimal takes 'dot' or 'comma'"},
+      {{"-o", ""}, "option '-o' needs a file name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    EXPECT_EQ(ParseArguments(c.args).error, c.error);
   }
 }
 

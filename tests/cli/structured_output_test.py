@@ -2,7 +2,8 @@
 """zandrix-solve's JSON lines and CSV rows, read back with Python's own parsers and held
 against the text transcript of the same input, in every language, separator and precision.
 
-Usage: structured_output_test.py PATH-TO-zandrix-solve SOURCE-DIR [unittest arguments]
+Usage: structured_output_test.py PATH-TO-zandrix-solve SOURCE-DIR COMPLETION-SCRIPT
+       [unittest arguments]
 """
 import csv
 import io
@@ -17,6 +18,7 @@ import unittest
 
 SOLVER = ""
 SOURCE_DIR = ""
+COMPLETION = ""  # the bash completion the build made
 
 # The classification sentences of the transcript, by language, and the machine names the
 # structured formats must give them.
@@ -51,11 +53,20 @@ DEGREES = {
     "two-separate": 2, "three-identical": 3, "three-separate": 3,
     "one-separate-two-identical": 3, "one-real-two-complex": 3,
 }
+# The fault reports, by language, and the error names the structured formats give them.
 FAULTS = {
-    "Invalid floating point operation.": "invalid-operation",
-    "Floating point division by zero.": "division-by-zero",
-    "Floating point overflow.": "overflow",
+    "en": {
+        "Invalid floating point operation.": "invalid-operation",
+        "Floating point division by zero.": "division-by-zero",
+        "Floating point overflow.": "overflow",
+    },
+    "nl": {
+        "Ongeldige bewerking met drijvende komma.": "invalid-operation",
+        "Deling door nul met drijvende komma.": "division-by-zero",
+        "Overloop met drijvende komma.": "overflow",
+    },
 }
+LINE_WORD = {"en": "line", "nl": "regel"}
 CSV_HEADER = ["file", "line", "degree", "kind", "exact", "equation",
               "root1_re", "root1_im", "root1_multiplicity",
               "root2_re", "root2_im", "root2_multiplicity",
@@ -171,7 +182,7 @@ class StructuredOutputTest(unittest.TestCase):
         self.assertTrue(json_out.endswith("\n"))
         report_of = {}
         for report in reports.splitlines():
-            number, message = re.fullmatch(r"line (\d+): (.*)", report).groups()
+            number, message = re.fullmatch(LINE_WORD[language] + r" (\d+): (.*)", report).groups()
             report_of[int(number)] = message
 
         # One record for each line that is not blank or a comment, in input order.
@@ -197,7 +208,7 @@ class StructuredOutputTest(unittest.TestCase):
                 if exact:
                     self.assertFalse(faulted, "the exact solver never faults")
                 if faulted:
-                    self.assertEqual(record["error"], FAULTS[message])
+                    self.assertEqual(record["error"], FAULTS[language][message])
                 else:
                     self.assertIsNone(record["error"])
                 equation, kind, roots = reader.block(faulted)
@@ -293,7 +304,7 @@ class ManualAndCompletionTest(unittest.TestCase):
                           "the manual does not describe " + option)
 
     def test_completion_offers_every_option_and_value(self):
-        script = os.path.join(SOURCE_DIR, "cli", "completion", "zandrix-solve")
+        script = COMPLETION
 
         def complete(*words):
             line = "source %s; COMP_WORDS=(zandrix-solve %s); COMP_CWORD=%d; _zandrix_solve; " \
@@ -310,5 +321,5 @@ class ManualAndCompletionTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SOLVER, SOURCE_DIR = sys.argv[1], sys.argv[2]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    SOLVER, SOURCE_DIR, COMPLETION = sys.argv[1], sys.argv[2], sys.argv[3]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:])

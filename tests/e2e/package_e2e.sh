@@ -68,11 +68,10 @@ done
 for program in /usr/bin/Zandrix /usr/bin/zandrix-solve; do
   grep -qaF "$PWD/build" "$program" && fail "$program names its build tree ($PWD/build)"
 done
-# The companion's manual page and completion, when the tree has them.
+# The companion's manual page, when the tree has it, and the completion the build makes.
 [[ -f cli/doc/zandrix-solve.1 ]] && ! grep -qxF /usr/share/man/man1/zandrix-solve.1.gz "$scratch/files" &&
   fail "the package does not install the companion's manual page"
-[[ -f cli/completion/zandrix-solve ]] &&
-  ! grep -qxF /usr/share/bash-completion/completions/zandrix-solve "$scratch/files" &&
+! grep -qxF /usr/share/bash-completion/completions/zandrix-solve "$scratch/files" &&
   fail "the package does not install the companion's bash completion"
 
 echo "-- the window as an ordinary user"

@@ -738,6 +738,26 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
   }
 }
 
+// The error box speaks the window's language, as the status lines do.
+TEST_F(MainWindowTest, FaultBoxesAreInTheWindowsLanguage) {
+  const struct {
+    std::uint8_t language;
+    QString overflow;
+    QString invalid;
+  } cases[] = {
+      {0, "Floating point overflow.", "Invalid floating point operation."},
+      {1, "Overloop met drijvende komma.", "Ongeldige bewerking met drijvende komma."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language == 1 ? "Dutch" : "English");
+    window->ApplyLanguage(c.language);
+    feedback.errors.clear();
+    Solve2("1", "1E4000", "0");
+    Solve2("1E4000", "1E-2000", "0");
+    EXPECT_EQ(feedback.errors, (QStringList{c.overflow, c.invalid}));
+  }
+}
+
 TEST_F(MainWindowTest, OverflowStopsTheBlockAndShowsTheErrorBoxThenTheProgramGoesOn) {
   Solve2("1", "1E4000", "0");
   EXPECT_EQ(feedback.errors, QStringList{"Floating point overflow."});
