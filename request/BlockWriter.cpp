@@ -1,78 +1,63 @@
 #include "BlockWriter.h"
 
-#include <cstring>
-#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "EquationText.h"
-#include "FormatNumber.h"
-#include "MessageTexts.h"
+#include "RootLineText.h"
 
 namespace zandrix {
 namespace {
 
-// The longest root line: "x1 = x2 = x3 = " or a pair with two numbers.
-constexpr std::size_t kLineCapacity = 16 + 2 * kMaxNumberText + kPairInfix.size();
+void AppendForms(std::string&, const Solution::Root&) {}
 
-std::size_t Put(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return text.size();
+void AppendForms(std::string& line, const ExactRoot& root) {
+  if (!ShowsForms(root))
+    return;
+  line += " = ";
+  AppendShownForms(line, root);
 }
 
-std::size_t PutNumber(char* out, long double value, const PrecisionSource& precision,
-                      char separator) {
-  return FormatNumberTo(out, value, precision.Precision(), separator);
+// The one block writer: after the equation line, the classification (none for a request that
+// faulted before it), the root lines, and the closing empty line unless a fault cut the block
+// short, so that the next block follows it directly. The block goes to the transcript at once.
+template <typename R, typename Digits>
+void WriteBlock(std::string_view equationLine, const R& result, Transcript& transcript,
+                const Digits& digits, const TextStyle& style) {
+  // Kept between blocks, so that writing one allocates nothing once the first few are written.
+  thread_local std::string block;
+  block.assign(equationLine);
+  block += '\n';
+  if (result.kind != RootKind::None) {
+    block += ClassificationText(result.kind, style.language);
+    block += '\n';
+  }
+  char line[kMaxRootLineText];
+  for (std::size_t i = 0; i < result.roots.size(); ++i) {
+    const auto& root = result.roots[i];
+    block.append(line, RootLineTo(line, result.kind, i, root, digits, style.decimalSeparator));
+    AppendForms(block, root);
+    block += '\n';
+  }
+  if (result.fault == Fault::None)
+    block += '\n';
+  transcript.AppendLines(block);
 }
 
 }  // namespace
 
-std::string_view ClassificationText(RootKind kind, Language language) {
-  // A table in the order of RootKind after None: the kind of one block says nothing about the
-  // next, and a switch on it would be an unpredictable jump.
-  static constexpr Message kMessages[] = {
-      Message::Identity,         Message::FalseEquation, Message::OneRoot,
-      Message::TwoComplex,       Message::TwoIdentical,  Message::TwoSeparate,
-      Message::ThreeIdentical,   Message::ThreeSeparate, Message::OneSeparateTwoIdentical,
-      Message::OneRealTwoComplex};
-  const auto index = static_cast<std::size_t>(kind);
-  if (index == 0 || index > std::size(kMessages))
-    return {};
-  return MessageText(kMessages[index - 1], language);
-}
-
 void WriteSolution(const Coefficients& set, const Solution& solution, Transcript& transcript,
                    const PrecisionSource& precision, const TextStyle& style) {
-  const std::string_view sentence = ClassificationText(solution.kind, style.language);
-  // The whole block is built in one buffer and handed over at once; a sentence longer than
-  // any of the language table's would not fit, and goes line by line instead.
-  constexpr std::size_t kMaxSentence = 256;
-  char block[kMaxEquationText + kMaxSentence + 3 * kLineCapacity + 6];
-  char* p = block;
-  p += EquationTextTo(p, solution.degree, set, precision.Precision(), style.decimalSeparator);
-  *p++ = '\n';
-  if (solution.kind != RootKind::None) {
-    if (sentence.size() > kMaxSentence) {
-      transcript.AppendLines(std::string_view(block, static_cast<std::size_t>(p - block)));
-      transcript.AppendLine(sentence);
-      p = block;
-    } else {
-      p += Put(p, sentence);
-      *p++ = '\n';
-    }
-  }
-  for (int i = 0; i < solution.rootCount; ++i) {
-    const RootLine& root = solution.roots[static_cast<std::size_t>(i)];
-    p += Put(p, root.prefix);
-    p += PutNumber(p, root.value, precision, style.decimalSeparator);
-    if (root.pair) {
-      p += Put(p, kPairInfix);
-      p += PutNumber(p, root.imaginary, precision, style.decimalSeparator);
-    }
-    *p++ = '\n';
-  }
-  // A faulted block stays open: the next block follows without a separating empty line.
-  if (solution.fault == Fault::None)
-    *p++ = '\n';
-  transcript.AppendLines(std::string_view(block, static_cast<std::size_t>(p - block)));
+  char equation[kMaxEquationText];
+  const std::size_t length =
+      EquationTextTo(equation, solution.degree, set, precision.Precision(), style.decimalSeparator);
+  WriteBlock(std::string_view(equation, length), solution, transcript, precision, style);
+}
+
+void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, int precision,
+                        const TextStyle& style) {
+  WriteBlock(ExactEquationText(solution, precision, style.decimalSeparator), solution, transcript,
+             precision, style);
 }
 
 }  // namespace zandrix
