@@ -1,7 +1,9 @@
 #include "BlockWriter.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "EquationText.h"
 #include "RootLineText.h"
@@ -9,7 +11,30 @@
 namespace zandrix {
 namespace {
 
-void AppendForms(std::string&, const Solution::Root&) {}
+// A block built in place: a classic block always fits, and writing it allocates nothing.
+class FixedBlock {
+ public:
+  static constexpr std::size_t kMaxSentence = 256;
+  static constexpr std::size_t kCapacity =
+      kMaxEquationText + kMaxSentence + kMaxRootLines * kMaxRootLineText + kMaxRootLines + 3;
+
+  void append(std::string_view text) {
+    std::memcpy(end_, text.data(), text.size());
+    end_ += text.size();
+  }
+  void append(const char* text, std::size_t size) { append(std::string_view(text, size)); }
+  void push_back(char c) { *end_++ = c; }
+  std::string_view view() const {
+    return std::string_view(text_, static_cast<std::size_t>(end_ - text_));
+  }
+
+ private:
+  char text_[kCapacity];
+  char* end_ = text_;
+};
+
+template <typename Block>
+void AppendForms(Block&, const Solution::Root&) {}
 
 void AppendForms(std::string& line, const ExactRoot& root) {
   if (!ShowsForms(root))
@@ -18,29 +43,46 @@ void AppendForms(std::string& line, const ExactRoot& root) {
   AppendShownForms(line, root);
 }
 
-// The one block writer: after the equation line, the classification (none for a request that
-// faulted before it), the root lines, and the closing empty line unless a fault cut the block
-// short, so that the next block follows it directly. The block goes to the transcript at once.
-template <typename R, typename Digits>
-void WriteBlock(std::string_view equationLine, const R& result, Transcript& transcript,
-                const Digits& digits, const TextStyle& style) {
-  // Kept between blocks, so that writing one allocates nothing once the first few are written.
-  thread_local std::string block;
-  block.assign(equationLine);
-  block += '\n';
+// The one block: after the equation line, the classification (none for a request that faulted
+// before it), the root lines, and the closing empty line unless a fault cut the block short, so
+// that the next block follows it directly.
+template <typename Block, typename R, typename Digits>
+void AppendBlock(Block& block, std::string_view equationLine, std::string_view sentence,
+                 const R& result, const Digits& digits, char separator) {
+  block.append(equationLine);
+  block.push_back('\n');
   if (result.kind != RootKind::None) {
-    block += ClassificationText(result.kind, style.language);
-    block += '\n';
+    block.append(sentence);
+    block.push_back('\n');
   }
   char line[kMaxRootLineText];
   for (std::size_t i = 0; i < result.roots.size(); ++i) {
     const auto& root = result.roots[i];
-    block.append(line, RootLineTo(line, result.kind, i, root, digits, style.decimalSeparator));
+    block.append(line, RootLineTo(line, result.kind, i, root, digits, separator));
     AppendForms(block, root);
-    block += '\n';
+    block.push_back('\n');
   }
   if (result.fault == Fault::None)
-    block += '\n';
+    block.push_back('\n');
+}
+
+// Hands the block to the transcript at once: in place where it fits, else (forms, a sentence
+// longer than any of the language table's) in a string kept between blocks.
+template <typename R, typename Digits>
+void WriteBlock(std::string_view equationLine, const R& result, Transcript& transcript,
+                const Digits& digits, const TextStyle& style) {
+  const std::string_view sentence = ClassificationText(result.kind, style.language);
+  if constexpr (std::is_same_v<R, Solution>) {
+    if (sentence.size() <= FixedBlock::kMaxSentence) {
+      FixedBlock block;
+      AppendBlock(block, equationLine, sentence, result, digits, style.decimalSeparator);
+      transcript.AppendLines(block.view());
+      return;
+    }
+  }
+  thread_local std::string block;
+  block.clear();
+  AppendBlock(block, equationLine, sentence, result, digits, style.decimalSeparator);
   transcript.AppendLines(block);
 }
 
