@@ -56,7 +56,7 @@ long double PlainArcCos(long double x) {
     const long double disc = (b * b) - ((a * 4.0L) * c);
     if (disc < 0) {
       out.kind = zandrix::RootKind::TwoComplex;
-      out.AddPair(((-b) / a) * 0.5L, (std::sqrt(-disc) / a) * 0.5L);
+      out.Add(((-b) / a) * 0.5L, (std::sqrt(-disc) / a) * 0.5L);
     } else if (disc == 0) {
       out.kind = zandrix::RootKind::TwoIdentical;
       out.Add(((-b) / a) * 0.5L);
@@ -111,7 +111,7 @@ long double PlainArcCos(long double x) {
     const long double u = PlainCubeRoot(w + (-r));
     const long double v = PlainCubeRoot((-r) - w);
     out.Add((u + v) - s);
-    out.AddPair(((-(u + v)) * 0.5L) - s, zandrix::kSqrt3 * ((u - v) * 0.5L));
+    out.Add(((-(u + v)) * 0.5L) - s, zandrix::kSqrt3 * ((u - v) * 0.5L));
   }
   return out;
 }
@@ -153,9 +153,8 @@ Coefficients MakeSet(Rng& rng, int degree) {
 double checksum = 0;
 
 void Absorb(const Solution& s) {
-  checksum += s.rootCount + static_cast<int>(s.kind);
-  for (int i = 0; i < s.rootCount; ++i)
-    checksum += static_cast<double>(s.roots[static_cast<std::size_t>(i)].value);
+  checksum += static_cast<double>(s.roots.size()) + static_cast<int>(s.kind);
+  for (const auto& root : s.roots) checksum += static_cast<double>(root.re);
 }
 
 using Clock = std::chrono::steady_clock;
@@ -179,11 +178,11 @@ int CountMismatches(const std::vector<Coefficients>& sets, int degree) {
     const Solution checked = degree == 2 ? zandrix::SolveQuadratic(set) : zandrix::SolveCubic(set);
     const Solution plain = degree == 2 ? PlainQuadratic(set) : PlainCubic(set);
     bool same = checked.fault == zandrix::Fault::None && checked.kind == plain.kind &&
-                checked.rootCount == plain.rootCount;
-    for (int i = 0; same && i < checked.rootCount; ++i) {
-      const auto& x = checked.roots[static_cast<std::size_t>(i)];
-      const auto& y = plain.roots[static_cast<std::size_t>(i)];
-      same = SameBits(x.value, y.value) && SameBits(x.imaginary, y.imaginary);
+                checked.roots.size() == plain.roots.size();
+    for (std::size_t i = 0; same && i < checked.roots.size(); ++i) {
+      const auto& x = checked.roots[i];
+      const auto& y = plain.roots[i];
+      same = SameBits(x.re, y.re) && SameBits(x.im, y.im);
     }
     mismatches += same ? 0 : 1;
   }

@@ -122,9 +122,10 @@ zandrix::RequestResult Request(const std::vector<std::string>& texts, Mode mode,
     fields[i].SetText(texts[i]);
     pointers[i] = &fields[i];
   }
-  if (mode == Mode::Forms) {
+  if (mode != Mode::Classic) {
     const std::optional<zandrix::ExactProblem> problem = zandrix::ReadExactProblem(
-        std::span(pointers.data(), texts.size()), precision, '.', zandrix::WithForms::Yes);
+        std::span(pointers.data(), texts.size()), precision, '.',
+        mode == Mode::Forms ? zandrix::WithForms::Yes : zandrix::WithForms::No);
     if (!problem)
       return {zandrix::RequestOutcome::InputError, zandrix::Fault::None};
     const zandrix::ExactCancel never{false};
@@ -132,15 +133,12 @@ zandrix::RequestResult Request(const std::vector<std::string>& texts, Mode mode,
                              zandrix::TextStyle{});
     return {zandrix::RequestOutcome::Solved, zandrix::Fault::None};
   }
-  const bool exact = mode == Mode::Exact;
   if (texts.size() == 3) {
     const std::span<zandrix::CoefficientField* const, 3> three(pointers.data(), 3);
-    return exact ? zandrix::SolveExact2(three, transcript, precision, zandrix::TextStyle{})
-                 : zandrix::Solve2(three, transcript, precision, zandrix::TextStyle{});
+    return zandrix::Solve2(three, transcript, precision, zandrix::TextStyle{});
   }
   const std::span<zandrix::CoefficientField* const, 4> four(pointers.data(), 4);
-  return exact ? zandrix::SolveExact3(four, transcript, precision, zandrix::TextStyle{})
-               : zandrix::Solve3(four, transcript, precision, zandrix::TextStyle{});
+  return zandrix::Solve3(four, transcript, precision, zandrix::TextStyle{});
 }
 
 double NsPerRequest(const std::vector<std::vector<std::string>>& batch, Mode mode, int precision,

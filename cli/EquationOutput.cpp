@@ -3,7 +3,6 @@
 #include "BlockWriter.h"
 #include "ClassicRecord.h"
 #include "CoefficientFields.h"
-#include "ExactBlockWriter.h"
 #include "ExactRecord.h"
 #include "ExactRoots.h"
 #include "FaultText.h"

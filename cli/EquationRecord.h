@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Solution.h"
+#include "ResultTexts.h"
 
 namespace zandrix::cli {
 
@@ -52,12 +52,7 @@ struct EquationRecord {
   RootText& AddRoot() { return roots[static_cast<std::size_t>(rootCount++)]; }
 };
 
-// Stable names for scripts; they never change with the language.
-std::string_view KindName(RootKind kind);       // "two-separate", ...; "" for None
+// Stable names for scripts; they never change with the language (a kind's: KindName).
 std::string_view ErrorName(RecordError error);  // "input", "overflow", ...; "" for None
-
-// The degree of the equation a classification belongs to: 0 for the identity and the false
-// equation, 1 for a single root, ...; -1 for None.
-int DegreeOf(RootKind kind);
 
 }  // namespace zandrix::cli

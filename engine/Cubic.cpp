@@ -54,7 +54,7 @@ void CubicSteps(const Coefficients& set, Solution& out) {
     out.Add(x1.value());
     const Real re = Settle(((-(u + v)) * kHalf) - s);
     const Real im = Settle(Real(kSqrt3) * ((u - v) * kHalf));
-    out.AddPair(re.value(), im.value());
+    out.Add(re.value(), im.value());
   }
 }
 

@@ -17,7 +17,7 @@ void QuadraticSteps(const Coefficients& set, Solution& out) {
       const Real re = Settle(((-b) / a) * kHalf);
       // Divided by a signed a: for a below zero the imaginary part prints negative.
       const Real im = Settle((SqrtOfNonNegative(-discriminant) / a) * kHalf);
-      out.AddPair(re.value(), im.value());
+      out.Add(re.value(), im.value());
     } else if (discriminant == 0) {
       out.kind = RootKind::TwoIdentical;
       const Real x = Settle(((-b) / a) * kHalf);

@@ -1,78 +1,108 @@
 #include "BlockWriter.h"
 
 #include <cstring>
-#include <iterator>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "EquationText.h"
-#include "FormatNumber.h"
-#include "MessageTexts.h"
+#include "RootLineText.h"
 
 namespace zandrix {
 namespace {
 
-// The longest root line: "x1 = x2 = x3 = " or a pair with two numbers.
-constexpr std::size_t kLineCapacity = 16 + 2 * kMaxNumberText + kPairInfix.size();
+// A block built in place: a classic block always fits, and writing it allocates nothing.
+class FixedBlock {
+ public:
+  static constexpr std::size_t kMaxSentence = 256;
+  static constexpr std::size_t kCapacity =
+      kMaxEquationText + kMaxSentence + kMaxRootLines * kMaxRootLineText + kMaxRootLines + 3;
 
-std::size_t Put(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return text.size();
+  void append(std::string_view text) {
+    std::memcpy(end_, text.data(), text.size());
+    end_ += text.size();
+  }
+  void append(const char* text, std::size_t size) { append(std::string_view(text, size)); }
+  void push_back(char c) { *end_++ = c; }
+  std::string_view view() const {
+    return std::string_view(text_, static_cast<std::size_t>(end_ - text_));
+  }
+
+ private:
+  char text_[kCapacity];
+  char* end_ = text_;
+};
+
+template <typename Block>
+void AppendForms(Block&, const Solution::Root&, const FormIntegers&) {}
+
+void AppendForms(std::string& line, const ExactRoot& root, const FormIntegers& integers) {
+  if (!ShowsForms(root))
+    return;
+  line += " = ";
+  AppendShownForms(line, root, integers);
 }
 
-std::size_t PutNumber(char* out, long double value, const PrecisionSource& precision,
-                      char separator) {
-  return FormatNumberTo(out, value, precision.Precision(), separator);
+// The one block: after the equation line, the classification (none for a request that faulted
+// before it), the root lines, and the closing empty line unless a fault cut the block short, so
+// that the next block follows it directly.
+template <typename Block, typename R, typename Digits>
+void AppendBlock(Block& block, std::string_view equationLine, std::string_view sentence,
+                 const R& result, const Digits& digits, char separator,
+                 const FormIntegers& integers) {
+  block.append(equationLine);
+  block.push_back('\n');
+  if (result.kind != RootKind::None) {
+    block.append(sentence);
+    block.push_back('\n');
+  }
+  char line[kMaxRootLineText];
+  for (std::size_t i = 0; i < result.roots.size(); ++i) {
+    const auto& root = result.roots[i];
+    block.append(line, RootLineTo(line, result.kind, i, root, digits, separator));
+    AppendForms(block, root, integers);
+    block.push_back('\n');
+  }
+  if (result.fault == Fault::None)
+    block.push_back('\n');
+}
+
+// Hands the block to the transcript at once: in place where it fits, else (forms, a sentence
+// longer than any of the language table's) in a string kept between blocks.
+template <typename R, typename Digits>
+void WriteBlock(std::string_view equationLine, const R& result, Transcript& transcript,
+                const Digits& digits, const TextStyle& style,
+                LongIntegers longIntegers = LongIntegers::Whole) {
+  const FormIntegers integers{longIntegers, style.language};
+  const std::string_view sentence = ClassificationText(result.kind, style.language);
+  if constexpr (std::is_same_v<R, Solution>) {
+    if (sentence.size() <= FixedBlock::kMaxSentence) {
+      FixedBlock block;
+      AppendBlock(block, equationLine, sentence, result, digits, style.decimalSeparator, integers);
+      transcript.AppendLines(block.view());
+      return;
+    }
+  }
+  thread_local std::string block;
+  block.clear();
+  AppendBlock(block, equationLine, sentence, result, digits, style.decimalSeparator, integers);
+  transcript.AppendLines(block);
 }
 
 }  // namespace
 
-std::string_view ClassificationText(RootKind kind, Language language) {
-  // A table in the order of RootKind after None: the kind of one block says nothing about the
-  // next, and a switch on it would be an unpredictable jump.
-  static constexpr Message kMessages[] = {
-      Message::Identity,         Message::FalseEquation, Message::OneRoot,
-      Message::TwoComplex,       Message::TwoIdentical,  Message::TwoSeparate,
-      Message::ThreeIdentical,   Message::ThreeSeparate, Message::OneSeparateTwoIdentical,
-      Message::OneRealTwoComplex};
-  const auto index = static_cast<std::size_t>(kind);
-  if (index == 0 || index > std::size(kMessages))
-    return {};
-  return MessageText(kMessages[index - 1], language);
-}
-
 void WriteSolution(const Coefficients& set, const Solution& solution, Transcript& transcript,
                    const PrecisionSource& precision, const TextStyle& style) {
-  const std::string_view sentence = ClassificationText(solution.kind, style.language);
-  // The whole block is built in one buffer and handed over at once; a sentence longer than
-  // any of the language table's would not fit, and goes line by line instead.
-  constexpr std::size_t kMaxSentence = 256;
-  char block[kMaxEquationText + kMaxSentence + 3 * kLineCapacity + 6];
-  char* p = block;
-  p += EquationTextTo(p, solution.degree, set, precision.Precision(), style.decimalSeparator);
-  *p++ = '\n';
-  if (solution.kind != RootKind::None) {
-    if (sentence.size() > kMaxSentence) {
-      transcript.AppendLines(std::string_view(block, static_cast<std::size_t>(p - block)));
-      transcript.AppendLine(sentence);
-      p = block;
-    } else {
-      p += Put(p, sentence);
-      *p++ = '\n';
-    }
-  }
-  for (int i = 0; i < solution.rootCount; ++i) {
-    const RootLine& root = solution.roots[static_cast<std::size_t>(i)];
-    p += Put(p, root.prefix);
-    p += PutNumber(p, root.value, precision, style.decimalSeparator);
-    if (root.pair) {
-      p += Put(p, kPairInfix);
-      p += PutNumber(p, root.imaginary, precision, style.decimalSeparator);
-    }
-    *p++ = '\n';
-  }
-  // A faulted block stays open: the next block follows without a separating empty line.
-  if (solution.fault == Fault::None)
-    *p++ = '\n';
-  transcript.AppendLines(std::string_view(block, static_cast<std::size_t>(p - block)));
+  char equation[kMaxEquationText];
+  const std::size_t length =
+      EquationTextTo(equation, solution.degree, set, precision.Precision(), style.decimalSeparator);
+  WriteBlock(std::string_view(equation, length), solution, transcript, precision, style);
+}
+
+void WriteExactSolution(const ExactSolution& solution, Transcript& transcript, int precision,
+                        const TextStyle& style, LongIntegers longIntegers) {
+  WriteBlock(ExactEquationText(solution, precision, style.decimalSeparator), solution, transcript,
+             precision, style, longIntegers);
 }
 
 }  // namespace zandrix

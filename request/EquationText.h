@@ -4,7 +4,9 @@
 #include <string>
 
 #include "Coefficients.h"
+#include "ExactRoots.h"
 #include "FormatNumber.h"
+#include "NumberLayout.h"
 
 namespace zandrix {
 
@@ -19,5 +21,9 @@ inline constexpr std::size_t kMaxEquationText = 4 * (2 + kMaxNumberText + 1 + 4)
 // The same line written to `out`, which holds kMaxEquationText characters; returns its length.
 std::size_t EquationTextTo(char* out, int degree, const Coefficients& set, int digits,
                            char decimalSeparator);
+
+// The equation line of an exact solution, by the same rule: each coefficient its exact value
+// rounded to `digits`, a coefficient of exactly 1 (not merely printed as 1) shown as x alone.
+std::string ExactEquationText(const ExactSolution& solution, int digits, char decimalSeparator);
 
 }  // namespace zandrix

@@ -1,34 +1,8 @@
 #include "ExactRequest.h"
 
-#include "ExactBlockWriter.h"
+#include "BlockWriter.h"
 
 namespace zandrix {
-namespace {
-
-RequestResult Run(std::span<CoefficientField* const> fields, Transcript& transcript,
-                  const PrecisionSource& precision, const TextStyle& style) {
-  const std::optional<ExactProblem> problem =
-      ReadExactProblem(fields, precision, style.decimalSeparator);
-  if (!problem)
-    return {RequestOutcome::InputError, Fault::None};
-  WriteExactBlock(*problem, SolveExactly(problem->degree, problem->coefficients, problem->digits),
-                  transcript, style);
-  return {RequestOutcome::Solved, Fault::None};
-}
-
-}  // namespace
-
-RequestResult SolveExact2(std::span<CoefficientField* const, 3> fieldsHighestPowerFirst,
-                          Transcript& transcript, const PrecisionSource& precision,
-                          const TextStyle& style) {
-  return Run(fieldsHighestPowerFirst, transcript, precision, style);
-}
-
-RequestResult SolveExact3(std::span<CoefficientField* const, 4> fieldsHighestPowerFirst,
-                          Transcript& transcript, const PrecisionSource& precision,
-                          const TextStyle& style) {
-  return Run(fieldsHighestPowerFirst, transcript, precision, style);
-}
 
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,

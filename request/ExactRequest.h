@@ -8,24 +8,15 @@
 #include "ExactRoots.h"
 #include "FormText.h"
 #include "Precision.h"
-#include "SolveRequest.h"
 #include "TextStyle.h"
 #include "Transcript.h"
 
 namespace zandrix {
 
-// One request of a tab in the exact mode. The fields are filled and read as in Solve2 and
-// Solve3, so a request fails to read in both modes or in neither; then the equation is
-// solved exactly (SolveExactly) and its block appended. The outcome is Solved or InputError.
-RequestResult SolveExact2(std::span<CoefficientField* const, 3> fieldsHighestPowerFirst,
-                          Transcript& transcript, const PrecisionSource& precision,
-                          const TextStyle& style);
-RequestResult SolveExact3(std::span<CoefficientField* const, 4> fieldsHighestPowerFirst,
-                          Transcript& transcript, const PrecisionSource& precision,
-                          const TextStyle& style);
-
-// The same request in three steps, for a caller that solves elsewhere than where it reads
-// and writes (a window that keeps answering while a solve runs on another thread).
+// One request of a tab in the exact mode, in three steps, so that the solve may run elsewhere
+// than where the fields are read and the block written (a window that keeps answering while a
+// solve runs on another thread). The fields are filled and read as in Solve2 and Solve3, so a
+// request fails to read in both modes or in neither.
 struct ExactProblem {
   int degree = 2;                              // of the tab: the number of fields less one
   std::array<ExactDecimal, 4> coefficients{};  // index = power
@@ -33,8 +24,7 @@ struct ExactProblem {
   WithForms forms = WithForms::No;             // each root line also with its exact form
 };
 
-// Fills and reads the fields as SolveExact2/3 do, under `decimalSeparator`; nothing when they
-// do not read.
+// Fills and reads the fields under `decimalSeparator`; nothing when they do not read.
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
     char decimalSeparator, WithForms forms = WithForms::No);

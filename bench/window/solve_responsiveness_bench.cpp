@@ -81,7 +81,11 @@ double SolveOnThisThreadSeconds(const Line& line) {
   } transcript;
   QElapsedTimer clock;
   clock.start();
-  zandrix::SolveExact3(fields, transcript, zandrix::FixedPrecision(18), zandrix::TextStyle{});
+  const zandrix::ExactCancel never{false};
+  const std::optional<zandrix::ExactProblem> problem =
+      zandrix::ReadExactProblem(fields, zandrix::FixedPrecision(18), '.');
+  zandrix::WriteExactBlock(*problem, *zandrix::SolveExactProblem(*problem, never), transcript,
+                           zandrix::TextStyle{});
   return clock.nsecsElapsed() / 1e9;
 }
 

@@ -6,27 +6,21 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Ball.h"
 #include "DecimalPowers.h"
 #include "DecimalRounding.h"
-#include "FactoredRoots.h"
 #include "PolynomialSign.h"
 #include "RepeatedRoots.h"
+#include "Side.h"
 
 namespace zandrix::exact {
 namespace {
-
-// A predicate's answer when the enclosures at this precision cannot tell.
-constexpr int kUndecided = 2;
-
-// Where the sought number x lies against a rational point t: +1 above, -1 below, 0 on it, or
-// kUndecided.
-using Above = std::function<int(const Point&)>;
 
 // An exact dyadic number m x 2^e as a fraction.
 void DyadicFraction(const arf_t x, Integer& num, Integer& den) {
@@ -63,9 +57,9 @@ Cell CellOf(const RoundedDecimal& r, int precision) {
 }
 
 // The number enclosed by x rounded to P digits, when the enclosure allows: both ends round
-// alike, or they round to neighbours and `above` tells on which side of the tie between them
+// alike, or they round to neighbours and `side` tells on which side of the tie between them
 // the number lies (a number on the tie rounds away from zero, as the tie itself does).
-bool RoundBall(const arb_t x, int precision, slong prec, bool mayBeZero, const Above& above,
+bool RoundBall(const arb_t x, int precision, slong prec, bool mayBeZero, const SideTest& side,
                RoundedDecimal& out) {
   if (!arb_is_finite(x))
     return false;
@@ -74,7 +68,7 @@ bool RoundBall(const arb_t x, int precision, slong prec, bool mayBeZero, const A
       return false;
     Point zero;
     fmpz_one(zero.denominator.get());
-    if (above(zero) != 0)
+    if (side(zero) != Side::On)
       return false;
     out = RoundedDecimal{};
     return true;
@@ -90,14 +84,20 @@ bool RoundBall(const arb_t x, int precision, slong prec, bool mayBeZero, const A
     return false;
   Point tie;
   CellEnd(lowCell, precision, true, tie);
-  const int side = above(tie);
-  if (side == kUndecided)
-    return false;
-  out =
-      side > 0
-          ? high
-          : (side < 0 ? low : RoundQuotient(tie.numerator.get(), tie.denominator.get(), precision));
-  return true;
+  switch (side(tie)) {
+    case Side::Above:
+      out = high;
+      return true;
+    case Side::Below:
+      out = low;
+      return true;
+    case Side::On:
+      out = RoundQuotient(tie.numerator.get(), tie.denominator.get(), precision);
+      return true;
+    case Side::Unknown:
+      break;
+  }
+  return false;
 }
 
 // A number still to be rounded: its enclosure at the current precision and how to tell on
@@ -105,7 +105,7 @@ bool RoundBall(const arb_t x, int precision, slong prec, bool mayBeZero, const A
 struct Target {
   RoundedDecimal* out = nullptr;
   bool mayBeZero = false;
-  Above above;
+  SideTest side;
   bool done = false;
 };
 
@@ -145,7 +145,7 @@ bool RoundTargets(std::vector<Target>& targets, const std::vector<arb_srcptr>& b
     Target& t = targets[i];
     if (t.done)
       continue;
-    t.done = RoundBall(balls[i], precision, working.Bits(), t.mayBeZero, t.above, *t.out);
+    t.done = RoundBall(balls[i], precision, working.Bits(), t.mayBeZero, t.side, *t.out);
     if (!t.done) {
       working.Undecided(balls[i]);
       all = false;
@@ -173,7 +173,7 @@ void Narrow(arb_t x, const arb_t y, slong prec) {
 // Where a simple real root lies against t, from the sign of the polynomial there and its
 // slope at the root; `enclosures` holds every real root's enclosure, which must be apart from
 // the others for the slope's sign (and the root beside t) to be known.
-int RealRootAbove(const PolynomialSign& f, int leadingSign, const std::vector<Ball>& enclosures,
+Side RealRootSide(const PolynomialSign& f, int leadingSign, const std::vector<Ball>& enclosures,
                   std::size_t index, const Point& t) {
   int below = 0;
   for (std::size_t j = 0; j < enclosures.size(); ++j) {
@@ -182,7 +182,7 @@ int RealRootAbove(const PolynomialSign& f, int leadingSign, const std::vector<Ba
     if (arb_lt(enclosures[j].get(), enclosures[index].get())) {
       ++below;
     } else if (!arb_gt(enclosures[j].get(), enclosures[index].get())) {
-      return kUndecided;
+      return Side::Unknown;
     }
   }
   // The sign of f at t tells the side only while no other root lies between t and this one,
@@ -193,20 +193,32 @@ int RealRootAbove(const PolynomialSign& f, int leadingSign, const std::vector<Ba
   const slong prec = std::max<slong>(arb_bits(own), 64) + 64;
   arb_fmpz_div_fmpz(point.get(), t.numerator.get(), t.denominator.get(), prec);
   if (arb_lt(point.get(), own))
-    return 1;
+    return Side::Above;
   if (arb_gt(point.get(), own))
-    return -1;
+    return Side::Below;
   if (!arb_contains(own, point.get()))
-    return kUndecided;
+    return Side::Unknown;
   // Between simple real roots the slope alternates in sign, and it has the leading
   // coefficient's sign at the largest.
   const int fromTop = static_cast<int>(enclosures.size()) - 1 - below;
   const int slope = fromTop % 2 == 0 ? leadingSign : -leadingSign;
   const int value = f.SignAt(t);
   if (value == 0)
-    return 0;
-  return value == slope ? -1 : 1;
+    return Side::On;
+  return value == slope ? Side::Below : Side::Above;
 }
+
+// RealRootSide for one of the roots enclosed in `enclosures`.
+struct SimpleRealRootSide {
+  const PolynomialSign* f = nullptr;
+  int leadingSign = 0;
+  const std::vector<Ball>* enclosures = nullptr;
+  std::size_t index = 0;
+
+  Side operator()(const Point& t) const {
+    return RealRootSide(*f, leadingSign, *enclosures, index, t);
+  }
+};
 
 class Solver {
  public:
@@ -230,8 +242,8 @@ class Solver {
   bool Cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
 
   // Rounds the targets, enclosed afresh by `enclose` at each working precision, until all
-  // are decided. Far beyond any precision the coefficients' sizes call for, the factoring
-  // path takes over: it is never reached, but nothing may loop for ever.
+  // are decided. A precision far beyond any that the coefficients' sizes call for means a
+  // fault in this solver: it stops with an error rather than loop for ever.
   template <typename Enclose>
   bool Run(std::vector<Target>& targets, Enclose enclose) {
     slong largest = 0;
@@ -245,14 +257,9 @@ class Solver {
       if (RoundTargets(targets, balls, precision_, working_))
         return true;
       working_.Advance();
-      if (working_.Bits() > limit) {
-        out_ = RootSet{};
-        IntegerPolynomial f;
-        f.degree = degree_;
-        for (int i = 0; i <= degree_; ++i) f.c[static_cast<std::size_t>(i)] = c_[i];
-        out_ = SolveByFactoring(f, precision_);
-        return true;
-      }
+      if (working_.Bits() > limit)
+        throw std::logic_error("Exact roots: the working precision passed its limit of " +
+                               std::to_string(limit) + " bits undecided");
     }
   }
 
@@ -280,15 +287,16 @@ class Solver {
       fmpz_mul(aSquared.get(), a, a);
       std::vector<Target> targets(1);
       targets[0].out = &out_.im;
-      targets[0].above = [&](const Point& v) {
+      const auto imSide = [&](const Point& v) {
         Integer lhs, rhs;
         fmpz_mul(lhs.get(), v.numerator.get(), v.numerator.get());
         fmpz_mul(lhs.get(), lhs.get(), aSquared.get());
         fmpz_mul_2exp(lhs.get(), lhs.get(), 2);
         fmpz_mul(rhs.get(), v.denominator.get(), v.denominator.get());
         fmpz_mul(rhs.get(), rhs.get(), minusD.get());
-        return fmpz_cmp(rhs.get(), lhs.get()) > 0 ? 1 : (fmpz_equal(rhs.get(), lhs.get()) ? 0 : -1);
+        return SideOfSign(fmpz_cmp(rhs.get(), lhs.get()));
       };
+      targets[0].side = SideTest(imSide);
       Ball im;
       return Run(targets, [&](slong prec) {
         arb_sqrt_fmpz(im.get(), minusD.get(), prec);
@@ -301,11 +309,11 @@ class Solver {
     std::vector<Ball> roots(2);
     std::vector<Target> targets(2);
     const int leading = Sign(a);
+    std::array<SimpleRealRootSide, 2> sides;
     for (std::size_t i = 0; i < 2; ++i) {
       targets[i].out = &out_.reals[i].value;
-      targets[i].above = [this, leading, &roots, i](const Point& x) {
-        return RealRootAbove(f_, leading, roots, i, x);
-      };
+      sides[i] = {&f_, leading, &roots, i};
+      targets[i].side = SideTest(sides[i]);
     }
     return Run(targets, [&](slong prec) {
       Ball q;
@@ -372,14 +380,14 @@ class Solver {
     std::vector<Target> targets(3);
     targets[0].out = &out_.reals[0].value;
     // With one real root r, a f(x) < 0 exactly when x < r.
-    targets[0].above = [this, leading](const Point& x) {
-      const int value = f_.SignAt(x);
-      return value == 0 ? 0 : (value == leading ? -1 : 1);
+    const auto realSide = [this, leading](const Point& x) {
+      return SideOfSign(-leading * f_.SignAt(x));
     };
+    targets[0].side = SideTest(realSide);
     // re = (s - r)/2 with s = -b/a, so re lies above v exactly when r < s - 2v.
     targets[1].out = &out_.re;
     targets[1].mayBeZero = true;
-    targets[1].above = [this, a, b, leading](const Point& v) {
+    const auto reSide = [this, a, b, leading](const Point& v) {
       Point x;
       fmpz_mul(x.numerator.get(), b, v.denominator.get());
       fmpz_neg(x.numerator.get(), x.numerator.get());
@@ -391,13 +399,14 @@ class Solver {
         fmpz_neg(x.numerator.get(), x.numerator.get());
         fmpz_neg(x.denominator.get(), x.denominator.get());
       }
-      return leading * f_.SignAt(x);
+      return SideOfSign(leading * f_.SignAt(x));
     };
+    targets[1].side = SideTest(reSide);
     // The squared differences of the roots solve Z^3 - 6E Z^2 + 9E^2 Z - S = 0 in
     // Z = 3a^2 (xi - xj)^2; the pair's gives its one real solution -12 a^2 im^2, so the sign
     // there is positive exactly when im lies above v.
     targets[2].out = &out_.im;
-    targets[2].above = [this, a](const Point& v) {
+    const auto imSide = [this, a](const Point& v) {
       if (!resolvent_) {
         resolvent_ = std::make_unique<std::array<Integer, 4>>();
         std::array<Integer, 4>& k = *resolvent_;
@@ -414,8 +423,9 @@ class Solver {
       fmpz_mul(z.numerator.get(), z.numerator.get(), aSquared_.get());
       fmpz_mul_si(z.numerator.get(), z.numerator.get(), -12);
       fmpz_mul(z.denominator.get(), v.denominator.get(), v.denominator.get());
-      return resolventSign_->SignAt(z);
+      return SideOfSign(resolventSign_->SignAt(z));
     };
+    targets[2].side = SideTest(imSide);
 
     Ball r, re, im;
     return Run(targets, [&](slong prec) {
@@ -503,11 +513,11 @@ class Solver {
     out_.reals.resize(3);
     std::vector<Ball> roots(3);
     std::vector<Target> targets(3);
+    std::array<SimpleRealRootSide, 3> sides;
     for (std::size_t i = 0; i < 3; ++i) {
       targets[i].out = &out_.reals[i].value;
-      targets[i].above = [this, leading, &roots, i](const Point& x) {
-        return RealRootAbove(f_, leading, roots, i, x);
-      };
+      sides[i] = {&f_, leading, &roots, i};
+      targets[i].side = SideTest(sides[i]);
     }
     return Run(targets, [&](slong prec) {
       std::array<Ball, 3> z;

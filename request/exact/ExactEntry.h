@@ -18,7 +18,7 @@ struct ExactEntry {
       const ExactCancel& cancel, WithForms forms);
 };
 
-inline constexpr int kExactEntryRevision = 3;
+inline constexpr int kExactEntryRevision = 4;
 
 // The library's one exported symbol, a function returning its ExactEntry.
 inline constexpr const char* kExactEntrySymbol = "zandrix_exact_entry";

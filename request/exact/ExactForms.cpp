@@ -496,17 +496,14 @@ RootForms RealForms(RealRoot& root, const RoundedDecimal& rounded) {
 
 void AttachForms(const IntegerPolynomial& f, ExactSolution& solution) {
   Roots roots = FindRoots(f);
-  std::vector<RealRoot*> lines;  // the real roots in the order of the real root lines
-  if (solution.kind == RootKind::OneSeparateTwoIdentical) {
-    for (int wanted : {1, 2})
-      for (RealRoot& r : roots.reals)
-        if (r.multiplicity == wanted)
-          lines.push_back(&r);
-  } else {
-    for (RealRoot& r : roots.reals) lines.push_back(&r);
-  }
-  std::size_t next = 0;
-  for (ExactRoot& line : solution.roots) {
+  // The forms' real roots are in descending order already; they take their lines by the
+  // rule the rounded roots took theirs.
+  const std::array<int, kMaxRootLines> order = PrintOrder(
+      solution.kind, static_cast<int>(roots.reals.size()),
+      [&](int j) { return roots.reals[static_cast<std::size_t>(j)].multiplicity; },
+      [](int j, int k) { return j < k; });
+  for (std::size_t i = 0; i < solution.roots.size(); ++i) {
+    ExactRoot& line = solution.roots[i];
     if (line.IsPair()) {
       if (!roots.pair)
         return;
@@ -517,9 +514,9 @@ void AttachForms(const IntegerPolynomial& f, ExactSolution& solution) {
                                 IsExactly(line.im, roots.pair->imValue->get());
       continue;
     }
-    if (next >= lines.size())
+    if (order[i] < 0)
       return;
-    line.forms = RealForms(*lines[next++], line.re);
+    line.forms = RealForms(roots.reals[static_cast<std::size_t>(order[i])], line.re);
   }
 }
 

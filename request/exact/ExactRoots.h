@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "ReadExactDecimal.h"
+#include "Result.h"
 #include "RootForm.h"
-#include "Solution.h"
 
 namespace zandrix {
 
@@ -25,21 +24,14 @@ struct RoundedDecimal {
   friend bool operator==(const RoundedDecimal&, const RoundedDecimal&) = default;
 };
 
-// One root line's numbers: a real root (im zero), or a conjugate pair re +/- i im, im > 0.
-struct ExactRoot {
-  RoundedDecimal re;
-  RoundedDecimal im;
-  int multiplicity = 1;
-  RootForms forms;  // filled only when forms were asked for
+// One root line: a real root (im zero), or a conjugate pair re +/- i im, im > 0; its exact
+// forms only when forms were asked for.
+using ExactRoot = ResultRoot<RoundedDecimal, RootForms>;
 
-  bool IsPair() const { return !im.IsZero(); }
-};
-
-// The exact solution of one request, every number rounded to the precision asked for.
-struct ExactSolution {
-  int degree = 2;  // of the equation line: 3 only for a degree-3 request with a nonzero cube term
-  RootKind kind = RootKind::None;
-  std::vector<ExactRoot> roots;                  // in print order
+// The exact solution of one request, every number rounded to the precision asked for, and
+// the coefficients as rounded for the equation line. This value crosses from the loaded
+// library to the programs: a change of its layout changes kExactEntryRevision (ExactEntry.h).
+struct ExactSolution : Result<RoundedDecimal, RootForms> {
   std::array<RoundedDecimal, 4> coefficients{};  // index = power, for the equation line
   std::array<bool, 4> coefficientIsOne{};        // |coefficient| is exactly 1, not merely
                                                  // printed as 1
@@ -59,7 +51,8 @@ void ReleaseExactThreadCaches();
 // however close), real roots print in descending order, and every number is the exact value
 // correctly rounded to `precision` significant digits (brought into 2..18). Defined by the
 // loader (ExactLoader.cpp), which opens the exact-roots library at the first call; a library
-// that cannot be loaded throws ExactRootsUnavailable, and the solver in it never fails. With
+// that cannot be loaded throws ExactRootsUnavailable, and the solver in it fails only on a fault
+// of its own (std::logic_error: its working precision passed a bound it never reaches). With
 // forms, every root line also carries its exact form (ExactForms.h tells which shapes they take).
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
                            int precision, WithForms forms = WithForms::No);

@@ -7,37 +7,41 @@
 #include "DecimalRounding.h"
 #include "PolynomialSign.h"
 #include "RepeatedRoots.h"
+#include "Side.h"
 
 namespace zandrix::exact {
 namespace {
 
-// Where a sought number lies against a point: +1 above it, -1 below, 0 unknown (on it).
+// The cell of a number that `side` places against the cell ends. A number on an end is left
+// to the exact path, which rounds ties.
 template <typename Test>
-std::optional<Cell> LocateMonotone(Cell cell, int precision, const Test& above) {
+std::optional<Cell> LocateMonotone(Cell cell, int precision, const Test& side) {
   Point point;
   CellEnd(cell, precision, false, point);
-  int low = above(point);
+  Side low = side(point);
   CellEnd(cell, precision, true, point);
-  int high = above(point);
+  Side high = side(point);
   // Up to two steps to a neighbouring cell mend an approximation that missed by a hair.
   for (int move = 0;; ++move) {
-    if (low == 0 || high == 0)
+    const bool decided =
+        (low == Side::Above || low == Side::Below) && (high == Side::Above || high == Side::Below);
+    if (!decided)
       return std::nullopt;
-    if (low > 0 && high < 0)
+    if (low == Side::Above && high == Side::Below)
       return cell;
-    if ((low < 0 && high > 0) || move == 2)
+    if ((low == Side::Below && high == Side::Above) || move == 2)
       return std::nullopt;  // the former contradicts monotonicity: never guess
-    if (low > 0) {
+    if (low == Side::Above) {
       // Above the upper end, which is the next cell's lower end.
       cell = NeighbourCell(cell, 1, precision);
-      low = 1;
+      low = Side::Above;
       CellEnd(cell, precision, true, point);
-      high = above(point);
+      high = side(point);
     } else {
       cell = NeighbourCell(cell, -1, precision);
-      high = -1;
+      high = Side::Below;
       CellEnd(cell, precision, false, point);
-      low = above(point);
+      low = side(point);
     }
   }
 }
@@ -136,7 +140,7 @@ bool SolveQuadratic(const Integer* c, int precision, RootSet& out) {
     fmpz_mul(form[2].get(), a, a);
     fmpz_mul_2exp(form[2].get(), form[2].get(), 2);
     const PolynomialSign imTest(2, form);
-    const auto above = [&](const Point& bound) { return -imTest.SignAt(bound); };
+    const auto above = [&](const Point& bound) { return SideOfSign(-imTest.SignAt(bound)); };
     const std::optional<Cell> cell =
         LocateMonotone(PlaceApproximation(im, precision).cell, precision, above);
     if (!cell)
@@ -241,7 +245,7 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
     return false;
   const int leading = fmpz_sgn(a);
   // With one real root r, a f(x) < 0 exactly when x < r.
-  const auto realAbove = [&](const Point& x) { return -leading * f.SignAt(x); };
+  const auto realAbove = [&](const Point& x) { return SideOfSign(-leading * f.SignAt(x)); };
   const std::optional<Cell> real =
       LocateMonotone(PlaceApproximation(approx.real, precision).cell, precision, realAbove);
   if (!real)
@@ -260,7 +264,7 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
       fmpz_neg(x.numerator.get(), x.numerator.get());
       fmpz_neg(x.denominator.get(), x.denominator.get());
     }
-    return leading * f.SignAt(x);
+    return SideOfSign(leading * f.SignAt(x));
   };
   const std::optional<Cell> re =
       LocateMonotone(PlaceApproximation(approx.re, precision).cell, precision, reAbove);
@@ -292,7 +296,7 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
     fmpz_mul(z.numerator.get(), z.numerator.get(), aSquared.get());
     fmpz_mul_si(z.numerator.get(), z.numerator.get(), -12);
     fmpz_mul(z.denominator.get(), v.denominator.get(), v.denominator.get());
-    return squaredDifferences.SignAt(z);
+    return SideOfSign(squaredDifferences.SignAt(z));
   };
   const std::optional<Cell> im =
       LocateMonotone(PlaceApproximation(approx.im, precision).cell, precision, imAbove);

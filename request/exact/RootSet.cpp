@@ -1,51 +1,37 @@
 #include "RootSet.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "DecimalRounding.h"
 
 namespace zandrix::exact {
-namespace {
-
-ExactRoot RealLine(RoundedDecimal& value, int multiplicity) {
-  return ExactRoot{std::move(value), RoundedDecimal{}, multiplicity, {}};
-}
-
-}  // namespace
 
 void Arrange(int degree, RootSet roots, ExactSolution& out) {
   out.roots.clear();
-  out.roots.reserve(3);
-  if (degree == 1) {
-    out.kind = RootKind::OneRoot;
-    out.roots.push_back(RealLine(roots.reals.front().value, 1));
-    return;
+  const int reals = static_cast<int>(roots.reals.size());
+  std::array<int, kMaxDegree> multiplicities{};
+  for (int i = 0; i < reals; ++i)
+    multiplicities[static_cast<std::size_t>(i)] =
+        roots.reals[static_cast<std::size_t>(i)].multiplicity;
+  out.kind = KindOfRoots(degree, multiplicities.data(), reals, roots.hasPair);
+  // Rounding never reverses an order, so ordering the rounded values prints what ordering the
+  // exact ones would.
+  const std::array<int, kMaxRootLines> order = PrintOrder(
+      out.kind, reals, [&](int j) { return roots.reals[static_cast<std::size_t>(j)].multiplicity; },
+      [&](int j, int k) {
+        return CompareValues(roots.reals[static_cast<std::size_t>(j)].value,
+                             roots.reals[static_cast<std::size_t>(k)].value) > 0;
+      });
+  const RootKindShape& shape = ShapeOf(out.kind);
+  for (int line = 0; line < shape.lineCount; ++line) {
+    if (shape.lines[static_cast<std::size_t>(line)].pair) {
+      roots.im.negative = false;  // a pair is written with its imaginary part positive
+      out.Add(std::move(roots.re), std::move(roots.im));
+      continue;
+    }
+    const int j = order[static_cast<std::size_t>(line)];
+    out.Add(std::move(roots.reals[static_cast<std::size_t>(j)].value));
   }
-  if (roots.hasPair) {
-    out.kind = degree == 2 ? RootKind::TwoComplex : RootKind::OneRealTwoComplex;
-    if (degree == 3)
-      out.roots.push_back(RealLine(roots.reals.front().value, 1));
-    out.roots.push_back(ExactRoot{std::move(roots.re), std::move(roots.im), 1, {}});
-    return;
-  }
-  if (roots.reals.size() == 1) {
-    out.kind = degree == 2 ? RootKind::TwoIdentical : RootKind::ThreeIdentical;
-    out.roots.push_back(RealLine(roots.reals.front().value, degree));
-    return;
-  }
-  if (degree == 3 && roots.reals.size() == 2) {
-    // The simple root first, then the double one.
-    const bool firstIsDouble = roots.reals[0].multiplicity == 2;
-    out.kind = RootKind::OneSeparateTwoIdentical;
-    out.roots.push_back(RealLine(roots.reals[firstIsDouble ? 1 : 0].value, 1));
-    out.roots.push_back(RealLine(roots.reals[firstIsDouble ? 0 : 1].value, 2));
-    return;
-  }
-  out.kind = degree == 2 ? RootKind::TwoSeparate : RootKind::ThreeSeparate;
-  for (RootSet::Real& r : roots.reals) out.roots.push_back(RealLine(r.value, 1));
-  std::sort(out.roots.begin(), out.roots.end(),
-            [](const ExactRoot& x, const ExactRoot& y) { return CompareValues(x.re, y.re) > 0; });
 }
 
 }  // namespace zandrix::exact

@@ -19,10 +19,9 @@ struct RootSet {
   RoundedDecimal im;  // > 0
 };
 
-// The classification and the roots in print order for a polynomial of the given degree.
-// Distinct real roots print from the largest down: rounding never reverses an order, so
-// sorting the rounded values prints what sorting the exact ones would. Takes the set by value
-// so that its digits move into `out` instead of being copied.
+// The classification and the roots in print order for a polynomial of the given degree, as
+// the table of kinds has them (RootKinds.h). Takes the set by value so that its digits move
+// into `out` instead of being copied.
 void Arrange(int degree, RootSet roots, ExactSolution& out);
 
 }  // namespace zandrix::exact

@@ -51,17 +51,11 @@ Coefficients Expand(const CubicCase& row) {
 
 std::vector<long double> RealRoots(const Solution& solution) {
   std::vector<long double> roots;
-  for (int i = 0; i < solution.rootCount; ++i) {
-    const RootLine& line = solution.roots[static_cast<std::size_t>(i)];
+  for (const RootLine& line : solution.roots) {
     if (line.pair)
       continue;
-    roots.push_back(line.value);
     // A repeated root stands for two or three.
-    const std::string_view p = line.prefix;
-    if (p == "x2 = x3 = " || p == "x1 = x2 = ")
-      roots.push_back(line.value);
-    if (p == "x1 = x2 = x3 = ")
-      roots.insert(roots.end(), 2, line.value);
+    roots.insert(roots.end(), static_cast<std::size_t>(line.multiplicity), line.re);
   }
   std::sort(roots.begin(), roots.end());
   return roots;
@@ -95,10 +89,10 @@ TEST(CubicRoots, MatchTheChosenRoots) {
     const long double bound = row.tolerance * scale;
     if (row.complexPair) {
       ASSERT_EQ(solution.kind, RootKind::OneRealTwoComplex);
-      ASSERT_EQ(solution.rootCount, 2);
-      EXPECT_NEAR(solution.roots[0].value, row.r1, bound);
-      EXPECT_NEAR(solution.roots[1].value, row.r2, bound);
-      EXPECT_NEAR(std::fabs(solution.roots[1].imaginary), row.r3, bound);
+      ASSERT_EQ(solution.roots.size(), 2u);
+      EXPECT_NEAR(solution.roots[0].re, row.r1, bound);
+      EXPECT_NEAR(solution.roots[1].re, row.r2, bound);
+      EXPECT_NEAR(std::fabs(solution.roots[1].im), row.r3, bound);
       continue;
     }
     std::vector<long double> expected{row.r1, row.r2, row.r3};
@@ -107,7 +101,7 @@ TEST(CubicRoots, MatchTheChosenRoots) {
     // then stands in for the double root.
     if (solution.kind == RootKind::OneRealTwoComplex) {
       EXPECT_TRUE(row.r1 == row.r2 || row.r2 == row.r3 || row.r1 == row.r3);
-      EXPECT_LE(std::fabs(solution.roots[1].imaginary), bound);
+      EXPECT_LE(std::fabs(solution.roots[1].im), bound);
       continue;
     }
     const std::vector<long double> found = RealRoots(solution);
@@ -161,8 +155,8 @@ TEST(QuadraticRoots, StableFormulaKeepsBothRootsAccurate) {
     const Solution solution = SolveQuadratic(set);
     ASSERT_EQ(solution.fault, Fault::None);
     ASSERT_EQ(solution.kind, RootKind::TwoSeparate);
-    EXPECT_NEAR(solution.roots[0].value, row.x1, 1e-17L * std::fabs(row.x1));
-    EXPECT_NEAR(solution.roots[1].value, row.x2, 1e-17L * std::fabs(row.x2));
+    EXPECT_NEAR(solution.roots[0].re, row.x1, 1e-17L * std::fabs(row.x1));
+    EXPECT_NEAR(solution.roots[1].re, row.x2, 1e-17L * std::fabs(row.x2));
   }
 }
 
@@ -176,13 +170,14 @@ void ExpectSameAsChecked(const Solution& fast, const Solution& checked) {
   EXPECT_EQ(fast.fault, checked.fault);
   EXPECT_EQ(fast.degree, checked.degree);
   EXPECT_EQ(fast.kind, checked.kind);
-  ASSERT_EQ(fast.rootCount, checked.rootCount);
-  for (int i = 0; i < fast.rootCount; ++i) {
-    const RootLine& x = fast.roots[static_cast<std::size_t>(i)];
-    const RootLine& y = checked.roots[static_cast<std::size_t>(i)];
-    EXPECT_EQ(x.prefix, y.prefix);
-    EXPECT_TRUE(SameBits(x.value, y.value)) << i;
-    EXPECT_TRUE(SameBits(x.imaginary, y.imaginary)) << i;
+  ASSERT_EQ(fast.roots.size(), checked.roots.size());
+  for (std::size_t i = 0; i < fast.roots.size(); ++i) {
+    const RootLine& x = fast.roots[i];
+    const RootLine& y = checked.roots[i];
+    EXPECT_EQ(x.multiplicity, y.multiplicity);
+    EXPECT_EQ(x.pair, y.pair);
+    EXPECT_TRUE(SameBits(x.re, y.re)) << i;
+    EXPECT_TRUE(SameBits(x.im, y.im)) << i;
   }
 }
 
@@ -222,7 +217,7 @@ TEST(ExtremeCoefficients, RepeatedRootsAgreeWithTheCheckedComputation) {
           ExpectSameAsChecked(fast, SolveCubicChecked(set));
           if (fast.fault == Fault::InvalidOperation && fast.kind == RootKind::ThreeSeparate) {
             ++arcCosFaults;
-            EXPECT_EQ(fast.rootCount, 0);
+            EXPECT_TRUE(fast.roots.empty());
           }
         }
   EXPECT_GE(arcCosFaults, 1);  // a few of these sets reach it

@@ -39,14 +39,22 @@ Blocks SolveLine(const std::vector<std::string>& texts, bool exact, int digits =
   RecordingTranscript transcript;
   const FixedPrecision precision(digits);
   RequestResult result{};
+  if (exact) {
+    // As the window runs it: read, solve, write.
+    const std::optional<ExactProblem> problem = ReadExactProblem(
+        std::span(pointers.data(), texts.size()), precision, style.decimalSeparator);
+    if (!problem)
+      return {{RequestOutcome::InputError, Fault::None}, transcript.lines};
+    const ExactCancel never{false};
+    WriteExactBlock(*problem, *SolveExactProblem(*problem, never), transcript, style);
+    return {{RequestOutcome::Solved, Fault::None}, transcript.lines};
+  }
   if (texts.size() == 3) {
     const std::span<CoefficientField* const, 3> three(pointers.data(), 3);
-    result = exact ? SolveExact2(three, transcript, precision, style)
-                   : Solve2(three, transcript, precision, style);
+    result = Solve2(three, transcript, precision, style);
   } else {
     const std::span<CoefficientField* const, 4> four(pointers.data(), 4);
-    result = exact ? SolveExact3(four, transcript, precision, style)
-                   : Solve3(four, transcript, precision, style);
+    result = Solve3(four, transcript, precision, style);
   }
   return {result, transcript.lines};
 }

@@ -235,8 +235,12 @@ TEST_F(MainWindowRequestTest, ALongFieldIsSolvedWhole) {
 
   zandrix::TextField a("1"), b("3"), c("3"), dField(d);
   std::array<zandrix::CoefficientField*, 4> fields{&a, &b, &c, &dField};
+  const std::optional<zandrix::ExactProblem> problem =
+      zandrix::ReadExactProblem(fields, zandrix::FixedPrecision(4), '.', zandrix::WithForms::No);
+  ASSERT_TRUE(problem);
   zandrix::testing::RecordingTranscript expected;
-  zandrix::SolveExact3(fields, expected, zandrix::FixedPrecision(4), {});
+  zandrix::WriteExactBlock(*problem, *zandrix::SolveExactProblem(*problem, zandrix::ExactCancel{}),
+                           expected, {});
   std::string block;
   for (const std::string& line : expected.lines) block += (block.empty() ? "" : "\n") + line;
   EXPECT_EQ(Output().toStdString(), block);

@@ -1,13 +1,14 @@
 #include "GraphModelFromExact.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "ExactBlockWriter.h"
-#include "FormText.h"
+#include "EquationText.h"
 #include "FormatNumber.h"
 #include "NumberLayout.h"
 #include "ReadExactDecimal.h"
+#include "RootLineText.h"
 
 namespace zandrix::graph {
 namespace {
@@ -39,35 +40,6 @@ std::string Text(const RoundedDecimal& value, int precision, char separator) {
   return LayoutNumber(value.negative, value.digits, value.exponent, precision, separator);
 }
 
-// The root lines' prefixes, as the transcript numbers them: "x = " for the one root of a linear
-// equation; otherwise x1, x2, x3 in order, a repeated root naming each of its places
-// ("x2 = x3 = ") and a pair both of its own ("x2,3 = ").
-std::string Prefix(const ExactRoot& root, int& next, bool linear) {
-  if (linear)
-    return "x = ";
-  std::string prefix;
-  if (root.IsPair()) {
-    prefix = "x" + std::to_string(next) + "," + std::to_string(next + 1) + " = ";
-    next += 2;
-    return prefix;
-  }
-  for (int i = 0; i < root.multiplicity; ++i) prefix += "x" + std::to_string(next++) + " = ";
-  return prefix;
-}
-
-// The form the transcript writes after a root line's numbers, by the same rule: none where the
-// numbers are the exact value.
-std::string FormOf(const ExactRoot& root) {
-  if (root.forms.re.empty() || root.forms.numbersExact)
-    return {};
-  std::string form = FormText(root.forms.re);
-  if (root.IsPair()) {
-    form += kPairInfix;
-    form += FormText(root.forms.im);
-  }
-  return form;
-}
-
 }  // namespace
 
 GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, int precision,
@@ -78,12 +50,10 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
   model.decimalSeparator = decimalSeparator;
   for (std::size_t i = 0; i < 4; ++i) model.coefficients[i] = ToLongDouble(placing.coefficients[i]);
 
-  int degree = 0;
-  for (const ExactRoot& root : placing.roots) degree += root.IsPair() ? 2 : root.multiplicity;
-  model.degree = degree;  // 0 for the identity and the false equation: p is the constant term
+  // 0 for the identity and the false equation: p is the constant term.
+  model.degree = std::max(0, ShapeOf(placing.kind).degree);
 
-  const bool linear = shown.kind == RootKind::OneRoot;
-  int next = 1;
+  char line[kMaxRootLineText];
   for (std::size_t i = 0; i < shown.roots.size() && i < placing.roots.size(); ++i) {
     const ExactRoot& text = shown.roots[i];
     GraphRoot root;
@@ -91,14 +61,11 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
     root.im = ToLongDouble(placing.roots[i].im);
     root.multiplicity = text.multiplicity;
     root.reText = Text(text.re, precision, decimalSeparator);
-    root.line = Prefix(text, next, linear) + root.reText;
-    if (text.IsPair()) {
+    if (text.IsPair())
       root.imText = Text(text.im, precision, decimalSeparator);
-      root.line += kPairInfix;
-      root.line += root.imText;
-    }
+    root.line.assign(line, RootLineTo(line, shown.kind, i, text, precision, decimalSeparator));
     if (withForms)
-      root.form = FormOf(text);
+      AppendShownForms(root.form, text);
     model.roots.push_back(std::move(root));
   }
 

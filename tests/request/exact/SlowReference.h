@@ -150,7 +150,9 @@ inline ExactSolution ExpectedSolution(const FactoredPolynomial& f, int precision
 
   ExactSolution s;
   const int degree = f.Degree();
-  auto line = [](const RoundedDecimal& x, int m) { return ExactRoot{x, RoundedDecimal{}, m, {}}; };
+  auto line = [](const RoundedDecimal& x, int m) {
+    return ExactRoot{x, RoundedDecimal{}, m, false, {}};
+  };
   if (degree == 1) {
     s.kind = RootKind::OneRoot;
     s.roots.push_back(line(reals[0].rounded, 1));
@@ -158,7 +160,7 @@ inline ExactSolution ExpectedSolution(const FactoredPolynomial& f, int precision
     s.kind = degree == 2 ? RootKind::TwoComplex : RootKind::OneRealTwoComplex;
     if (degree == 3)
       s.roots.push_back(line(reals[0].rounded, 1));
-    s.roots.push_back(ExactRoot{re, im, 1, {}});
+    s.roots.push_back(ExactRoot{re, im, 1, true, {}});
   } else if (reals.size() == 1) {
     s.kind = degree == 2 ? RootKind::TwoIdentical : RootKind::ThreeIdentical;
     s.roots.push_back(line(reals[0].rounded, degree));

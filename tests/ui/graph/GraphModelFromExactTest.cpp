@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ExactBlockWriter.h"
+#include "BlockWriter.h"
+#include "EquationText.h"
 #include "GraphModelFromExact.h"
 #include "RecordingTranscript.h"
 #include "TextStyle.h"
@@ -22,7 +23,7 @@ RoundedDecimal Dec(bool negative, const char* digits, std::int64_t exponent) {
 }
 
 ExactRoot RealRoot(RoundedDecimal re, int multiplicity = 1) {
-  return ExactRoot{re, RoundedDecimal{}, multiplicity, {}};
+  return ExactRoot{re, RoundedDecimal{}, multiplicity, false, {}};
 }
 
 class FromExactTest : public ::testing::Test {};
@@ -35,9 +36,9 @@ TEST_F(FromExactTest, PairAndRealRootOfXCubedPlusEight) {
   shown.coefficients = placing.coefficients;
   placing.coefficientIsOne[3] = shown.coefficientIsOne[3] = true;
   placing.roots = {RealRoot(Dec(true, "2", 1)),
-                   ExactRoot{Dec(false, "1", 1), Dec(false, "173205080756887729", 1), 1, {}}};
+                   ExactRoot{Dec(false, "1", 1), Dec(false, "173205080756887729", 1), 1, true, {}}};
   shown.roots = {RealRoot(Dec(true, "2", 1)),
-                 ExactRoot{Dec(false, "1", 1), Dec(false, "1732", 1), 1, {}}};
+                 ExactRoot{Dec(false, "1", 1), Dec(false, "1732", 1), 1, true, {}}};
   const GraphModel model = FromExact(placing, shown, 4, '.');
   EXPECT_TRUE(model.solved);
   EXPECT_EQ(model.degree, 3);
@@ -67,7 +68,7 @@ TEST_F(FromExactTest, PrefixesFollowTheTranscript) {
        3},
       {RootKind::ThreeIdentical, {RealRoot(Dec(true, "1", 1), 3)}, {"x1 = x2 = x3 = -1"}, 3},
       {RootKind::TwoComplex,
-       {ExactRoot{Dec(true, "5", 0), Dec(false, "5", 0), 1, {}}},
+       {ExactRoot{Dec(true, "5", 0), Dec(false, "5", 0), 1, true, {}}},
        {"x1,2 = -0.5 +/- i * 0.5"},
        2},
       {RootKind::Identity, {}, {}, 0},
@@ -75,7 +76,7 @@ TEST_F(FromExactTest, PrefixesFollowTheTranscript) {
   for (const Case& c : cases) {
     ExactSolution s;
     s.kind = c.kind;
-    s.roots = c.roots;
+    for (const ExactRoot& root : c.roots) s.roots.push_back(root);
     const GraphModel model = FromExact(s, s, 4, '.');
     std::vector<std::string> lines;
     for (const GraphRoot& r : model.roots) lines.push_back(r.line);

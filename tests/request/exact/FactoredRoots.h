@@ -10,8 +10,8 @@ namespace zandrix::exact {
 // enclosures (Arb), refined until both ends of each round to the same digits. Only a rational
 // number can sit exactly on a rounding tie, and those are known exactly, so this always ends,
 // but near a cluster of roots its simultaneous iteration converges slowly and each step costs
-// more digits: the solver takes the bounded path (EnclosedRoots.h) instead and keeps this one
-// as the tests' independent second opinion, and as that path's last resort.
+// more digits: the solver takes the bounded path (EnclosedRoots.h), and this one stays with
+// the tests as their independent second opinion.
 RootSet SolveByFactoring(const IntegerPolynomial& f, int precision);
 
 }  // namespace zandrix::exact
