@@ -401,11 +401,13 @@ TEST(ExactCancellation, ALongLineStopsSoonWhereverItIsCancelled) {
 
 // With exact forms, whose stage takes most of a long line's solve: the square and cube parts of
 // numbers with powers of 2 and 5 of millions of digits, Cardano's cube roots and the forms' texts.
-// The cubic has one real root (10^600001 is no cube), the quadratic a pair with a surd.
+// The cubic has one real root (10^600001 is no cube), the quadratic a pair with a surd; its
+// field is longer, for a solve as long as the cubic's, which a busy machine's pauses do not
+// swamp.
 TEST(ExactCancellation, ALongLineWithFormsStopsSoonWhereverItIsCancelled) {
-  const std::string tail = std::string(600000, '0') + "1";
-  const std::vector<std::vector<std::string>> lines = {{"1", "3", "3", "1." + tail},
-                                                       {"1", "0", "2." + tail}};
+  const auto tail = [](std::size_t zeros) { return std::string(zeros, '0') + "1"; };
+  const std::vector<std::vector<std::string>> lines = {{"1", "3", "3", "1." + tail(600000)},
+                                                       {"1", "0", "2." + tail(2000000)}};
   for (const auto& line : lines) {
     SCOPED_TRACE(line.size());
     const int degree = static_cast<int>(line.size()) - 1;
