@@ -9,6 +9,11 @@
 //  - 12 rounds of Enter and Esc 0.15 s apart on the last line: the most solve threads at once
 //    and the resident memory;
 //
+//  - the stop after Esc of the solve the window runs on its thread, for a field of four million
+//    digits with and without the exact forms and for one of 16 MiB without: the line's
+//    uncancelled solve time beside how long the solve runs on after the stop request set at
+//    several points of it (target: at most 100 ms);
+//
 //  - the graph window's refresh of the same line, solved on a thread of its own: after a block
 //    at 4 digits (the graph solves at 18 for its places) and after a change of precision to 5
 //    (it solves at 5 for its labels), the longest timer gap until the picture is there, beside
@@ -44,6 +49,7 @@
 #include "CoefficientFields.h"
 #include "ExactLoader.h"
 #include "ExactRequest.h"
+#include "ExactRoots.h"
 #include "GraphModelFromExact.h"
 #include "GraphRequest.h"
 #include "GraphWindow.h"
@@ -344,6 +350,51 @@ void MeasureGraph(MainWindow& window, const Line& line, double limitSeconds) {
   }
 }
 
+// The solve the window runs on its thread for `line` (exact, at 18 digits): its time uncancelled
+// (the quicker of two, as the first pays for memory the others reuse), then stopped at fractions
+// of that time as Esc stops it, how long it ran on after each stop.
+void MeasureStops(const char* what, const Line& line, zandrix::WithForms forms) {
+  using Clock = std::chrono::steady_clock;
+  std::array<zandrix::ExactDecimal, 4> c{};
+  for (int i = 0; i < 4; ++i)
+    if (!zandrix::ReadExactDecimal(line[static_cast<std::size_t>(i)], '.', c[3 - i]))
+      return;
+  const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  zandrix::ExactCancel never{false};
+  double whole = 0;
+  for (int run = 0; run < 2; ++run) {
+    const Clock::time_point start = Clock::now();
+    zandrix::SolveExactlyUnlessCancelled(3, c, 18, never, forms);
+    const double taken = seconds(Clock::now() - start);
+    whole = run == 0 ? taken : std::min(whole, taken);
+  }
+  std::printf("  %s: solved uncancelled in %.2f s; ran on after Esc for", what, whole);
+  double worst = 0;
+  for (const double fraction : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+    zandrix::ExactCancel cancel{false};
+    Clock::time_point ended;
+    bool finished = false;  // the solve ended before the stop request
+    std::thread solve([&] {
+      finished = zandrix::SolveExactlyUnlessCancelled(3, c, 18, cancel, forms).has_value();
+      ended = Clock::now();
+    });
+    std::this_thread::sleep_for(std::chrono::duration<double>(whole * fraction));
+    const Clock::time_point cancelled = Clock::now();
+    cancel.store(true);
+    solve.join();
+    const double late = std::max(0.0, seconds(ended - cancelled)) * 1e3;
+    worst = std::max(worst, late);
+    if (finished)
+      std::printf(" (done)");
+    else
+      std::printf(" %.0f", late);
+    std::fflush(stdout);
+  }
+  std::printf(
+      " ms (Esc at 0.1 0.3 0.5 0.7 0.9 of the solve); at most %.0f ms (target <= 100 ms): %s\n",
+      worst, worst <= 100 ? "met" : "NOT MET");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -387,6 +438,15 @@ int main(int argc, char** argv) {
                   limit);
   }
   EnterAndEscape(window, lines.back(), 12);
+
+  std::printf("\nthe stop after Esc of a long exact cubic at 18 digits\n");
+  const Line fourMillion = {"1", "3", "3", "1." + std::string(4000000, '0') + "1"};
+  MeasureStops("four million digits", fourMillion, zandrix::WithForms::No);
+  MeasureStops("four million digits, exact forms", fourMillion, zandrix::WithForms::Yes);
+  MeasureStops("16 MiB",
+               {"1", "3", "3", "1." + std::string((std::size_t{16} << 20) - 3, '0') + "1"},
+               zandrix::WithForms::No);
+
   std::printf("\nthe graph window's refresh, each line watched for at most %.1f s\n", limit);
   window.findChild<QAction*>(QStringLiteral("MnuGraph"))->trigger();
   for (const Line& line : lines) {

@@ -18,6 +18,10 @@
 namespace zandrix::exact {
 namespace {
 
+bool Cancelled(const ExactCancel* cancel) {
+  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
+
 class Rational {
  public:
   Rational() { fmpq_init(value_); }
@@ -80,52 +84,58 @@ void AddIrrational(FormBuilder& form, int factor, Roots& roots) {
 }
 
 // The rational root num / den (den != 0).
-void RationalRoot(const fmpz_t num, const fmpz_t den, int multiplicity, int factor, Roots& roots) {
+void RationalRoot(const fmpz_t num, const fmpz_t den, int multiplicity, int factor, Roots& roots,
+                  const ExactCancel* cancel) {
   RealRoot root;
   root.multiplicity = multiplicity;
   root.factor = factor;
   Rational value;
   fmpq_set_fmpz_frac(value.get(), num, den);
-  FormBuilder form;
+  FormBuilder form(cancel);
   form.Combination({Constant(fmpq_numref(value.get()))}, fmpq_denref(value.get()));
   root.form = form.Take();
   root.value = value;
   roots.reals.push_back(std::move(root));
 }
 
-void LinearRoot(const fmpz_poly_t p, int multiplicity, int factor, Roots& roots) {
+void LinearRoot(const fmpz_poly_t p, int multiplicity, int factor, Roots& roots,
+                const ExactCancel* cancel) {
   Integer num;
   fmpz_neg(num.get(), Coefficient(p, 0));
-  RationalRoot(num.get(), Coefficient(p, 1), multiplicity, factor, roots);
+  RationalRoot(num.get(), Coefficient(p, 1), multiplicity, factor, roots, cancel);
 }
 
 // a x^2 + b x + c, a > 0, with D = b^2 - 4ac: rational roots (-b +/- s) / (2a) when D is a
 // square s^2 (never so for an irreducible factor), else (-b +/- s sqrt(n)) / (2a) with
 // D = +/- s^2 n.
-void QuadraticRoots(const fmpz_poly_t p, int factor, Roots& roots) {
+void QuadraticRoots(const fmpz_poly_t p, int factor, Roots& roots, const ExactCancel* cancel) {
   const fmpz* c = Coefficient(p, 0);
   const fmpz* b = Coefficient(p, 1);
   const fmpz* a = Coefficient(p, 2);
   Integer d, t, s, n, minusB, twoA;
   QuadraticDiscriminant(a, b, c, d.get());
   fmpz_mul_ui(twoA.get(), a, 2);
+  if (Cancelled(cancel))
+    return;
   if (d.Sign() >= 0 && fmpz_is_square(d.get())) {
     fmpz_sqrt(s.get(), d.get());
     fmpz_sub(t.get(), s.get(), b);
-    RationalRoot(t.get(), twoA.get(), s.IsZero() ? 2 : 1, factor, roots);
+    RationalRoot(t.get(), twoA.get(), s.IsZero() ? 2 : 1, factor, roots, cancel);
     if (!s.IsZero()) {
       fmpz_neg(t.get(), b);
       fmpz_sub(t.get(), t.get(), s.get());
-      RationalRoot(t.get(), twoA.get(), 1, factor, roots);
+      RationalRoot(t.get(), twoA.get(), 1, factor, roots, cancel);
     }
     return;
   }
   fmpz_abs(t.get(), d.get());
-  SplitSquare(t.get(), s.get(), n.get());
+  SplitSquare(t.get(), s.get(), n.get(), cancel);
+  if (Cancelled(cancel))
+    return;
   fmpz_neg(minusB.get(), b);
   if (d.Sign() > 0) {
     for (int sign : {1, -1}) {
-      FormBuilder form;
+      FormBuilder form(cancel);
       const int root = form.Unary(FormOp::Sqrt, form.Int(n.get()));
       Integer coefficient;
       fmpz_mul_si(coefficient.get(), s.get(), sign);
@@ -135,10 +145,10 @@ void QuadraticRoots(const fmpz_poly_t p, int factor, Roots& roots) {
     return;
   }
   PairRoot pair;
-  FormBuilder re;
+  FormBuilder re(cancel);
   re.Combination({Constant(minusB.get())}, twoA.get());
   pair.re = re.Take();
-  FormBuilder im;
+  FormBuilder im(cancel);
   im.RationalSurd(s.get(), twoA.get(), n.get());
   pair.im = im.Take();
   if (fmpz_is_one(n.get())) {
@@ -160,19 +170,24 @@ struct CubeRootTerms {
 
 class OneRealCubic {
  public:
-  OneRealCubic(const fmpz* d1, const fmpz* e) {
+  // Unfinished once `cancel` is set: the caller looks at the flag after.
+  OneRealCubic(const fmpz* d1, const fmpz* e, const ExactCancel* cancel) {
     Integer s, n, minusD1;
-    SplitSquare(e, s.get(), n.get());
+    SplitSquare(e, s.get(), n.get(), cancel);
+    if (Cancelled(cancel))
+      return;
     fmpz_neg(minusD1.get(), d1);
     if (fmpz_is_one(n.get())) {
       // sqrt(e) is the integer s, of the parity of d1: A and B are integers.
       Integer x;
       fmpz_add(x.get(), minusD1.get(), s.get());
       fmpz_tdiv_q_2exp(x.get(), x.get(), 1);
-      whole_[0] = WholeCubeRoot(x.get());
+      whole_[0] = WholeCubeRoot(x.get(), cancel);
+      if (Cancelled(cancel))
+        return;
       fmpz_sub(x.get(), minusD1.get(), s.get());
       fmpz_tdiv_q_2exp(x.get(), x.get(), 1);
-      whole_[1] = WholeCubeRoot(x.get());
+      whole_[1] = WholeCubeRoot(x.get(), cancel);
       half_ = false;
       return;
     }
@@ -181,15 +196,27 @@ class OneRealCubic {
     fmpz_mul_ui(u.get(), minusD1.get(), 4);
     fmpz_mul_ui(v.get(), s.get(), 4);
     fmpz_gcd(g.get(), u.get(), v.get());
-    SplitCube(g.get(), k_.get(), rest.get());
+    if (Cancelled(cancel))
+      return;
+    SplitCube(g.get(), k_.get(), rest.get(), cancel);
+    if (Cancelled(cancel))
+      return;
     fmpz_pow_ui(cube.get(), k_.get(), 3);
     fmpz_divexact(u.get(), u.get(), cube.get());
+    if (Cancelled(cancel))
+      return;
     fmpz_divexact(v.get(), v.get(), cube.get());
     uZero_ = u.IsZero();
     vOne_ = fmpz_is_one(v.get());
-    uText_ = Text(u.get());
-    vText_ = Text(v.get());
-    nText_ = Text(n.get());
+    if (Cancelled(cancel))
+      return;
+    uText_ = Text(u.get(), cancel);
+    if (Cancelled(cancel))
+      return;
+    vText_ = Text(v.get(), cancel);
+    if (Cancelled(cancel))
+      return;
+    nText_ = Text(n.get(), cancel);
     half_ = true;
   }
 
@@ -223,17 +250,19 @@ class OneRealCubic {
     std::string mText;
   };
 
-  static WholeRoot WholeCubeRoot(const fmpz_t x) {
+  static WholeRoot WholeCubeRoot(const fmpz_t x, const ExactCancel* cancel) {
     WholeRoot root;
     if (fmpz_is_zero(x))
       return root;
     Integer magnitude, m;
     fmpz_abs(magnitude.get(), x);
-    SplitCube(magnitude.get(), root.k.get(), m.get());
+    SplitCube(magnitude.get(), root.k.get(), m.get(), cancel);
+    if (Cancelled(cancel))
+      return root;
     if (fmpz_sgn(x) < 0)
       fmpz_neg(root.k.get(), root.k.get());
     if (!fmpz_is_one(m.get()))
-      root.mText = Text(m.get());
+      root.mText = Text(m.get(), cancel);
     return root;
   }
 
@@ -247,7 +276,9 @@ class OneRealCubic {
     return form.Binary(minus ? FormOp::Subtract : FormOp::Add, form.IntText(uText_), surd);
   }
 
-  static std::string Text(const fmpz_t x) { return FormBuilder::IntegerText(x); }
+  static std::string Text(const fmpz_t x, const ExactCancel* cancel) {
+    return FormBuilder::IntegerText(x, cancel);
+  }
 
   std::array<WholeRoot, 2> whole_;
   Integer k_;
@@ -258,15 +289,21 @@ class OneRealCubic {
 };
 
 // a x^3 + b x^2 + c x + d, irreducible, a > 0, with d0 = b^2 - 3ac, d1 = 2b^3 - 9abc + 27a^2 d.
-void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
+void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots, const ExactCancel* cancel) {
   const fmpz* d = Coefficient(p, 0);
   const fmpz* c = Coefficient(p, 1);
   const fmpz* b = Coefficient(p, 2);
   const fmpz* a = Coefficient(p, 3);
   Integer d0, d1, t, e;
-  CubicInvariants(a, b, c, d, d0.get(), d1.get());
+  CubicInvariants(a, b, c, d, d0.get(), d1.get(), cancel);
+  if (Cancelled(cancel))
+    return;
   fmpz_mul(e.get(), d1.get(), d1.get());
+  if (Cancelled(cancel))
+    return;
   fmpz_pow_ui(t.get(), d0.get(), 3);
+  if (Cancelled(cancel))
+    return;
   fmpz_submul_ui(e.get(), t.get(), 4);
 
   Integer minusB, threeA;
@@ -277,7 +314,9 @@ void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
     // Three real roots: (-b + 2 s sqrt(n) cos(acos(w)/3 - 2 pi k/3)) / (3a), d0 = s^2 n,
     // w = -d1 / (2 d0^(3/2)) = -d1 sqrt(n) / (2 d0 s n).
     Integer s, n, twoS;
-    SplitSquare(d0.get(), s.get(), n.get());
+    SplitSquare(d0.get(), s.get(), n.get(), cancel);
+    if (Cancelled(cancel))
+      return;
     fmpz_mul_ui(twoS.get(), s.get(), 2);
     Rational w;
     Integer wDen;
@@ -287,7 +326,9 @@ void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
     fmpz_neg(minusD1.get(), d1.get());
     fmpq_set_fmpz_frac(w.get(), minusD1.get(), wDen.get());
     for (int k = 0; k < 3; ++k) {
-      FormBuilder form;
+      if (Cancelled(cancel))
+        return;
+      FormBuilder form(cancel);
       const int cosine = form.RationalSurd(fmpq_numref(w.get()), fmpq_denref(w.get()), n.get());
       int angle = form.Binary(FormOp::Divide, form.Unary(FormOp::Acos, cosine), form.Int(3));
       if (k > 0) {
@@ -305,11 +346,13 @@ void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
   }
 
   // One real root and a pair, by Cardano's formula with real cube roots.
-  const OneRealCubic cubic(d1.get(), e.get());
+  const OneRealCubic cubic(d1.get(), e.get(), cancel);
+  if (Cancelled(cancel))
+    return;
   const slong scale = cubic.Half() ? 2 : 1;
   Integer den, constant;
   {
-    FormBuilder form;
+    FormBuilder form(cancel);
     const CubeRootTerms t = cubic.Terms(form);
     fmpz_mul_si(den.get(), threeA.get(), scale);
     fmpz_mul_si(constant.get(), minusB.get(), scale);
@@ -317,10 +360,12 @@ void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
                      den.get());
     AddIrrational(form, factor, roots);
   }
+  if (Cancelled(cancel))
+    return;
   // The pair: (-b - (cbrt(A) + cbrt(B))/2) / (3a) +/- i sqrt(3) (cbrt(A) - cbrt(B)) / (6a).
   PairRoot pair;
   {
-    FormBuilder form;
+    FormBuilder form(cancel);
     const CubeRootTerms t = cubic.Terms(form);
     Integer kA, kB;
     fmpz_neg(kA.get(), t.kA.get());
@@ -331,8 +376,10 @@ void CubicRoots(const fmpz_poly_t p, int factor, Roots& roots) {
                      den.get());
     pair.re = form.Take();
   }
+  if (Cancelled(cancel))
+    return;
   {
-    FormBuilder form;
+    FormBuilder form(cancel);
     const CubeRootTerms t = cubic.Terms(form);
     Integer kB;
     fmpz_neg(kB.get(), t.kB.get());
@@ -452,7 +499,7 @@ class PolynomialFactors {
   Factorization factors_;
 };
 
-Roots FindRoots(const IntegerPolynomial& f) {
+Roots FindRoots(const IntegerPolynomial& f, const ExactCancel* cancel) {
   Roots roots;
   roots.reals.reserve(3);
   if (f.degree == 2) {
@@ -460,28 +507,31 @@ Roots FindRoots(const IntegerPolynomial& f) {
     Polynomial p(f);
     if (fmpz_sgn(fmpz_poly_lead(p.get())) < 0)
       fmpz_poly_neg(p.get(), p.get());
-    QuadraticRoots(p.get(), 0, roots);
+    QuadraticRoots(p.get(), 0, roots, cancel);
     return roots;
   }
   const PolynomialFactors factors(f);
   for (slong i = 0; i < factors.Count(); ++i) {
+    if (Cancelled(cancel))
+      return roots;
     const fmpz_poly_struct* p = factors.Factor(i);
     const int factor = static_cast<int>(i);
     switch (fmpz_poly_degree(p)) {
       case 1:
-        LinearRoot(p, factors.Multiplicity(i), factor, roots);
+        LinearRoot(p, factors.Multiplicity(i), factor, roots, cancel);
         break;
       case 2:
-        QuadraticRoots(p, factor, roots);
+        QuadraticRoots(p, factor, roots, cancel);
         break;
       case 3:
-        CubicRoots(p, factor, roots);
+        CubicRoots(p, factor, roots, cancel);
         break;
       default:
         break;
     }
   }
-  SortReals(roots.reals);
+  if (!Cancelled(cancel))
+    SortReals(roots.reals);
   return roots;
 }
 
@@ -494,8 +544,10 @@ RootForms RealForms(RealRoot& root, const RoundedDecimal& rounded) {
 
 }  // namespace
 
-void AttachForms(const IntegerPolynomial& f, ExactSolution& solution) {
-  Roots roots = FindRoots(f);
+void AttachForms(const IntegerPolynomial& f, ExactSolution& solution, const ExactCancel* cancel) {
+  Roots roots = FindRoots(f, cancel);
+  if (Cancelled(cancel))
+    return;
   // The forms' real roots are in descending order already; they take their lines by the
   // rule the rounded roots took theirs.
   const std::array<int, kMaxRootLines> order = PrintOrder(

@@ -58,11 +58,12 @@ ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coeffi
                            int precision, WithForms forms = WithForms::No);
 
 // Asks an exact solve in progress to stop. Any thread may set it (cancel.store(true)); the
-// solve looks at it before it starts, between the pieces its long fields are read in and
-// between its steps of big-number arithmetic, so it stops within one such step: a millisecond
-// or less for a line of up to 10,000 characters, a tenth of a second or so for a field of a
-// million digits, longer for the single products of longer numbers and for the exact forms,
-// whose steps do not look at it. Reading the flag costs nothing measurable.
+// solve looks at it before it starts, between the pieces its long fields are read in and its
+// forms' long texts are written in, and between its steps of big-number arithmetic, the exact
+// forms' included, so it stops within one such step: a millisecond or less for a line of up to
+// 10,000 characters, a tenth of a second or so for a field of a million digits, longer for the
+// single products and divisions of longer numbers, which cannot be split at a reasonable cost.
+// Reading the flag costs nothing measurable.
 using ExactCancel = std::atomic<bool>;
 
 // SolveExactly that can be stopped: nothing (std::nullopt) when the solve found `cancel` set,

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "DecimalText.h"
+
 namespace zandrix::exact {
 
 namespace {
@@ -14,25 +16,20 @@ void AppendDecimal(std::string& out, slong value) {
   out.append(digits, end);
 }
 
-// The usual small integer without the big-number library's allocation; a big one written in
-// place, with room for the digits, a sign and the library's terminating zero, which may be one
-// more than the digits need.
-void AppendDecimal(std::string& out, const fmpz_t value) {
+// The usual small integer without the big-number library's allocation.
+void AppendDecimal(std::string& out, const fmpz_t value, const ExactCancel* cancel) {
   if (fmpz_fits_si(value)) {
     AppendDecimal(out, fmpz_get_si(value));
     return;
   }
-  const std::size_t begin = out.size();
-  out.resize(begin + fmpz_sizeinbase(value, 10) + 2);
-  fmpz_get_str(out.data() + begin, 10, value);
-  out.resize(out.find('\0', begin));
+  AppendDecimalText(out, value, cancel);
 }
 
 }  // namespace
 
-std::string FormBuilder::IntegerText(const fmpz_t value) {
+std::string FormBuilder::IntegerText(const fmpz_t value, const ExactCancel* cancel) {
   std::string text;
-  AppendDecimal(text, value);
+  AppendDecimal(text, value, cancel);
   return text;
 }
 
@@ -57,7 +54,7 @@ int FormBuilder::Int(slong value) {
 
 int FormBuilder::Int(const fmpz_t value) {
   const std::size_t begin = expression_.integers.size();
-  AppendDecimal(expression_.integers, value);
+  AppendDecimal(expression_.integers, value, cancel_);
   return IntegerFrom(begin);
 }
 

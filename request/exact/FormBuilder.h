@@ -14,9 +14,11 @@
 namespace zandrix::exact {
 
 // Writes one FormExpression step by step; every method returns the index of the step it added.
+// The texts of integers of millions of digits are written in pieces, with a look at `cancel`
+// between them: once it is set the expression is left unfinished, for the caller to drop.
 class FormBuilder {
  public:
-  FormBuilder() {
+  explicit FormBuilder(const ExactCancel* cancel = nullptr) : cancel_(cancel) {
     expression_.steps.reserve(24);
     expression_.integers.reserve(120);
   }
@@ -26,7 +28,7 @@ class FormBuilder {
   // An integer given as its decimal text, as Int would write it.
   int IntText(std::string_view text);
   // An integer's decimal text, as Int writes it.
-  static std::string IntegerText(const fmpz_t value);
+  static std::string IntegerText(const fmpz_t value, const ExactCancel* cancel = nullptr);
 
   int Pi() { return Add(FormStep{FormOp::Pi}); }
   int Unary(FormOp op, int operand) { return Add(FormStep{op, operand}); }
@@ -59,6 +61,7 @@ class FormBuilder {
   int Product(const fmpz_t magnitude, int factor);
 
   FormExpression expression_;
+  const ExactCancel* cancel_ = nullptr;
 };
 
 }  // namespace zandrix::exact

@@ -57,7 +57,9 @@ std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>
   if (forms == WithForms::Yes) {
     if (Cancelled(cancel))
       return std::nullopt;
-    exact::AttachForms(f, out);
+    exact::AttachForms(f, out, cancel);
+    if (Cancelled(cancel))
+      return std::nullopt;
   }
   return out;
 }

@@ -3,12 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <numeric>
+#include <vector>
 
 #include "Integer.h"
 #include "WordFactors.h"
 
 namespace zandrix::exact {
 namespace {
+
+bool Cancelled(const ExactCancel* cancel) {
+  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
 
 constexpr unsigned kTrialBound = 1000;
 constexpr std::size_t kTrialPrimeCount = 168;  // the primes below 1000
@@ -84,9 +89,12 @@ void MultiplyPower(fmpz_t out, std::uint64_t p, unsigned e) {
   fmpz_mul(out, out, power.get());
 }
 
-// How often p divides `rest`, removed from it. A few times one division each; beyond, at a cost
-// that does not grow with the count times the length (the library divides by p, p^2, p^4, ...).
-unsigned RemoveFactor(fmpz_t rest, unsigned p) {
+// How often p divides `rest`, removed from it. A few times one division each; beyond, by the
+// powers p^(2^j) tried from the largest that could divide down: the quotients shrink as fast as
+// the powers, where dividing by p, p^2, p^4, ... upwards (the library's way) divides the whole
+// number at every step, seconds for a power of 5 of millions of digits. Stops early, the count
+// unfinished, once `cancel` is set.
+unsigned RemoveFactor(fmpz_t rest, unsigned p, const ExactCancel* cancel) {
   if (p == 2) {
     const flint_bitcnt_t twos = fmpz_val2(rest);
     fmpz_fdiv_q_2exp(rest, rest, twos);
@@ -97,11 +105,29 @@ unsigned RemoveFactor(fmpz_t rest, unsigned p) {
     fmpz_divexact_ui(rest, rest, p);
     ++e;
   } while (e < 8 && fmpz_fdiv_ui(rest, p) == 0);
-  if (e < 8)
+  if (e < 8 || fmpz_fdiv_ui(rest, p) != 0)
     return e;
-  Integer prime;
-  fmpz_set_ui(prime.get(), p);
-  return e + static_cast<unsigned>(fmpz_remove(rest, rest, prime.get()));
+  std::vector<Integer> powers(1);  // p^(2^j), each at most half as long as `rest`
+  fmpz_set_ui(powers[0].get(), p);
+  while (2 * fmpz_bits(powers.back().get()) <= fmpz_bits(rest) + 1) {
+    if (Cancelled(cancel))
+      return e;
+    powers.emplace_back();
+    fmpz_mul(powers.back().get(), powers[powers.size() - 2].get(), powers[powers.size() - 2].get());
+  }
+  Integer quotient, remainder;
+  for (std::size_t j = powers.size(); j-- > 0;) {
+    if (Cancelled(cancel))
+      return e;
+    if (fmpz_cmpabs(powers[j].get(), rest) > 0)
+      continue;
+    fmpz_tdiv_qr(quotient.get(), remainder.get(), rest, powers[j].get());
+    if (!fmpz_is_zero(remainder.get()))
+      continue;
+    fmpz_swap(rest, quotient.get());
+    e += 1u << j;
+  }
+  return e;
 }
 
 // Whether x > 0 is a k-th power (k = 2 or 3), with its root. Residues reject most numbers
@@ -192,7 +218,7 @@ void SplitPowerOfWord(std::uint64_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
 }
 
 // m = outer^k x inner, k = 2 or 3, for m > 0.
-void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
+void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner, const ExactCancel* cancel) {
   if (fmpz_abs_fits_ui(m)) {
     SplitPowerOfWord(fmpz_get_ui(m), k, outer, inner);
     return;
@@ -202,6 +228,8 @@ void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
   Integer rest, common;
   fmpz_set(rest.get(), m);
   fmpz_gcd(common.get(), m, TrialPrimorial());
+  if (Cancelled(cancel))
+    return;
   // The trial primes that divide m are those of the common part, a product of distinct ones,
   // a word unless m has many of them; each is divided out of it as it is found.
   for (std::size_t i = 0; i < kTrialPrimeCount && !fmpz_is_one(common.get()); ++i) {
@@ -210,9 +238,13 @@ void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
                                        : fmpz_fdiv_ui(common.get(), p) != 0)
       continue;
     fmpz_divexact_ui(common.get(), common.get(), p);
-    const unsigned e = RemoveFactor(rest.get(), p);
+    const unsigned e = RemoveFactor(rest.get(), p, cancel);
+    if (Cancelled(cancel))
+      return;
     MultiplyPower(outer, p, e / k);
     MultiplyPower(inner, p, e % k);
+    if (Cancelled(cancel))
+      return;
   }
   // What the small primes leave of m is factored in full when it fits a word, as a word-sized m
   // is: so whatever part of it stays under the root has no k-th power factor there either. A
@@ -231,12 +263,12 @@ void SplitPower(const fmpz_t m, unsigned k, fmpz_t outer, fmpz_t inner) {
 
 }  // namespace
 
-void SplitSquare(const fmpz_t m, fmpz_t outer, fmpz_t inner) {
-  SplitPower(m, 2, outer, inner);
+void SplitSquare(const fmpz_t m, fmpz_t outer, fmpz_t inner, const ExactCancel* cancel) {
+  SplitPower(m, 2, outer, inner, cancel);
 }
 
-void SplitCube(const fmpz_t m, fmpz_t outer, fmpz_t inner) {
-  SplitPower(m, 3, outer, inner);
+void SplitCube(const fmpz_t m, fmpz_t outer, fmpz_t inner, const ExactCancel* cancel) {
+  SplitPower(m, 3, outer, inner, cancel);
 }
 
 }  // namespace zandrix::exact

@@ -99,6 +99,50 @@ TEST(PowerParts, WordsAgreeWithTrialDivision) {
   }
 }
 
+// Trial primes to high powers, as the decimals of long fields bring 2 and 5: the count of each
+// is found by powers tried from the largest down, so counts on either side of a power of two,
+// and two such primes together, with a large prime left over.
+TEST(PowerParts, HighPowersOfTrialPrimes) {
+  struct Case {
+    unsigned p;
+    unsigned e;
+    unsigned q;  // a second trial prime, or 1
+    unsigned f;
+  };
+  const Case cases[] = {{3, 8, 1, 0},      {3, 9, 1, 0},      {5, 15, 1, 0},     {5, 16, 1, 0},
+                        {5, 17, 1, 0},     {997, 255, 1, 0},  {997, 256, 1, 0},  {5, 4097, 1, 0},
+                        {5, 100003, 2, 7}, {3, 1000, 5, 777}, {7, 2048, 3, 2047}};
+  for (const Case& c : cases) {
+    for (const unsigned k : {2u, 3u}) {
+      SCOPED_TRACE(::testing::Message()
+                   << c.p << "^" << c.e << " " << c.q << "^" << c.f << " k=" << k);
+      const auto power = [](unsigned p, unsigned e, fmpz_t out) {
+        fmpz_set_ui(out, p);
+        fmpz_pow_ui(out, out, e);
+      };
+      Integer m, a, b, outer, inner, wantOuter, wantInner;
+      power(c.p, c.e, a.get());
+      power(c.q, c.f, b.get());
+      fmpz_mul(m.get(), a.get(), b.get());
+      fmpz_mul_ui(m.get(), m.get(), 1000003);
+      power(c.p, c.e / k, a.get());
+      power(c.q, c.f / k, b.get());
+      fmpz_mul(wantOuter.get(), a.get(), b.get());
+      power(c.p, c.e % k, a.get());
+      power(c.q, c.f % k, b.get());
+      fmpz_mul(wantInner.get(), a.get(), b.get());
+      fmpz_mul_ui(wantInner.get(), wantInner.get(), 1000003);
+      if (k == 2) {
+        SplitSquare(m.get(), outer.get(), inner.get());
+      } else {
+        SplitCube(m.get(), outer.get(), inner.get());
+      }
+      EXPECT_TRUE(fmpz_equal(outer.get(), wantOuter.get()));
+      EXPECT_TRUE(fmpz_equal(inner.get(), wantInner.get()));
+    }
+  }
+}
+
 TEST(WordFactors, ProductsOfLargePrimes) {
   // 4294967291 and 4294967279 are the two largest primes below 2^32; 1000003 and 999983 near 10^6.
   const std::uint64_t cases[][3] = {{4294967279ULL, 4294967291ULL, 1},
