@@ -13,7 +13,7 @@ struct MessageRow {
 
 // One row per text, in the order of Message; the Dutch sentences without a colon are the
 // program's own wording.
-constexpr std::array<MessageRow, 14> kMessageTable{{
+constexpr std::array<MessageRow, 15> kMessageTable{{
     {"About", "Info"},
     {"March 11, 2000", "11 maart 2000"},
     {"Solve 2nd or 3rd degree equation", "Oplossing 2e of 3e graads vergelijking"},
@@ -29,9 +29,10 @@ constexpr std::array<MessageRow, 14> kMessageTable{{
     {"One separate and two identical real roots:", "Een aparte en twee identieke reele wortels:"},
     {"One real and two conjungate complex roots:",
      "Een reele en twee toegevoegd complexe wortels:"},
+    {"Incorrect: division by zero", "Fout: deling door nul"},
 }};
 
-static_assert(kMessageTable.size() == static_cast<std::size_t>(Message::OneRealTwoComplex) + 1,
+static_assert(kMessageTable.size() == static_cast<std::size_t>(Message::DivisionByZero) + 1,
               "one row per message");
 
 }  // namespace

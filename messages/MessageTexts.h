@@ -29,6 +29,7 @@ enum class Message {
   ThreeSeparate,
   OneSeparateTwoIdentical,
   OneRealTwoComplex,
+  DivisionByZero,
 };
 
 // The text of `id` in `language`; the tables are constant, so any thread may ask.

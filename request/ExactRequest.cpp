@@ -7,11 +7,14 @@ namespace {
 
 RequestResult Run(std::span<CoefficientField* const> fields, Transcript& transcript,
                   const PrecisionSource& precision, const TextStyle& style) {
+  FieldsReading reading;
   const std::optional<ExactProblem> problem =
-      ReadExactProblem(fields, precision, style.decimalSeparator);
+      ReadExactProblem(fields, precision, style.decimalSeparator, WithForms::No, &reading);
   if (!problem)
-    return {RequestOutcome::InputError, Fault::None};
-  WriteExactBlock(*problem, SolveExactly(problem->degree, problem->coefficients, problem->digits),
+    return {RequestOutcome::InputError, Fault::None, MessageOfRefusal(reading.refusal)};
+  WriteExactBlock(*problem,
+                  SolveExactly(problem->degree, problem->coefficients, problem->digits,
+                               WithForms::No, problem->denominators),
                   transcript, style);
   return {RequestOutcome::Solved, Fault::None};
 }
@@ -32,10 +35,14 @@ RequestResult SolveExact3(std::span<CoefficientField* const, 4> fieldsHighestPow
 
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
-    char decimalSeparator, WithForms forms) {
+    char decimalSeparator, WithForms forms, FieldsReading* reading) {
   ExactProblem problem;
   problem.forms = forms;
-  if (!ReadExactCoefficients(fieldsHighestPowerFirst, decimalSeparator, problem.coefficients))
+  const FieldsReading read = ReadExactCoefficients(fieldsHighestPowerFirst, decimalSeparator,
+                                                   problem.coefficients, problem.denominators);
+  if (reading != nullptr)
+    *reading = read;
+  if (!read)
     return std::nullopt;
   problem.degree = static_cast<int>(fieldsHighestPowerFirst.size()) - 1;
   problem.digits = precision.Precision();
@@ -45,7 +52,7 @@ std::optional<ExactProblem> ReadExactProblem(
 std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
                                                const ExactCancel& cancel) {
   return SolveExactlyUnlessCancelled(problem.degree, problem.coefficients, problem.digits, cancel,
-                                     problem.forms);
+                                     problem.forms, problem.denominators);
 }
 
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,

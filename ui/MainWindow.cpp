@@ -435,7 +435,7 @@ void MainWindow::solve(const DegreeTab& tab) {
 bool MainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   switch (result.outcome) {
     case zandrix::RequestOutcome::InputError:
-      status->setText(TextOf(zandrix::Message::InputError, style_.language));
+      status->setText(TextOf(result.inputMessage, style_.language));
       zandrix::AnnounceStatus(status);
       UserFeedback::ErrorBeep();
       return false;
@@ -454,11 +454,14 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
   std::vector<LineEditField> adapters(tab.coefficients.begin(), tab.coefficients.end());
   std::vector<zandrix::CoefficientField*> fields;
   for (LineEditField& adapter : adapters) fields.push_back(&adapter);
+  zandrix::FieldsReading reading;
   const std::optional<zandrix::ExactProblem> problem = zandrix::ReadExactProblem(
       fields, SpinEditPrecision(ui_.precision), style_.decimalSeparator,
-      ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No);
+      ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No, &reading);
   if (!problem) {
-    report({zandrix::RequestOutcome::InputError, zandrix::Fault::None}, tab.status);
+    report({zandrix::RequestOutcome::InputError, zandrix::Fault::None,
+            zandrix::MessageOfRefusal(reading.refusal)},
+           tab.status);
     return;
   }
   // The graph shows the equation as read, whatever the fields hold by the time it is solved.
@@ -480,8 +483,7 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
           zandrix::WriteExactBlock(problem, solution, transcript, style_);
           transcript.Finish();  // the new lines are shown, and announced, before any error box
           if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
-            graph_->SolvedExactly(graphRequest, problem.coefficients, solution, problem.digits,
-                                  problem.forms);
+            graph_->SolvedExactly(graphRequest, problem, solution, problem.digits, problem.forms);
         });
       },
       [this](const QString& message) {
