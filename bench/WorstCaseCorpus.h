@@ -250,6 +250,35 @@ inline std::vector<Family> WorstCaseCorpus() {
     wide.lines.push_back(line);
   }
   families.push_back(wide);
+
+  Family fractions{"fractions: double roots, a hair beside them, range ends", {}};
+  // (x - 1/3)^2 (x - 2/7), then its constant term a hair off; the same quadratic by thirds.
+  fractions.lines.push_back({"1", "-20/21", "19/63", "-2/63"});
+  for (const std::size_t k : {50, 1000, 4000})
+    fractions.lines.push_back({"1", "-20/21", "19/63", "-2." + Repeat('0', k) + "1/63"});
+  fractions.lines.push_back({"1/9", "-2/27", "1/81"});
+  fractions.lines.push_back({"1E4932/3", "-1E-4950/7", "1/3E4931", "1E-4950/1E4900"});
+  fractions.lines.push_back({"3/1E-4900", "1E4900/-7", "-1E-4950/3"});
+  fractions.lines.push_back({"1E-4950/1E4932", "1", "-1E4928/1E-4"});
+  families.push_back(fractions);
+
+  Family longFractions{"fractions of thousands of random digits over as many", {}};
+  for (int i = 0; i < 6; ++i) {
+    Line line;
+    const int count = i % 2 == 0 ? 4 : 3;
+    const std::size_t digits = 9990 / static_cast<std::size_t>(count) / 2 - 12;
+    for (int k = 0; k < count; ++k) {
+      std::string field;
+      for (int part = 0; part < 2; ++part) {
+        const std::string d = RandomDigits(random, digits);
+        field += (part == 1 ? "/" : "") + std::string(random() % 2 ? "-" : "") + d.substr(0, 1) +
+                 "." + d.substr(1) + "E" + std::to_string(static_cast<int>(random() % 4000) - 2000);
+      }
+      line.push_back(field);
+    }
+    longFractions.lines.push_back(line);
+  }
+  families.push_back(longFractions);
   return families;
 }
 

@@ -3,8 +3,9 @@
 // writing the blocks) classic, with --exact and with --forms, the same requests in process, the
 // loading of the solver's library, and the cost of the very first exact request in a process once
 // it is loaded, as the window's first OK pays it. Then the worst-case table: a corpus of
-// pathological lines, each timed alone at every precision, with and without the forms. `exact_bench
-// --worst-cases` runs that table alone; `exact_bench N` sets the batch's size.
+// pathological lines, each timed alone at every precision, with and without the forms, and a
+// field of megabytes as a decimal beside the same as a fraction. `exact_bench --worst-cases` and
+// `exact_bench --long-fractions` run those tables alone; `exact_bench N` sets the batch's size.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -258,19 +259,50 @@ bool WorstCaseTable(Mode mode, double boundMilliseconds) {
   return sound;
 }
 
+// A field of megabytes as one decimal, as today's reader takes it, beside the same digits over
+// as many again as a fraction: what a fraction of two long decimals adds to one answer.
+void LongFractionTable() {
+  std::printf(
+      "\nlong fields at 18 digits, one exact request each: a decimal of N digits against a "
+      "fraction of two\n");
+  std::printf("%10s %14s %14s %8s\n", "N", "decimal ms", "fraction ms", "ratio");
+  std::mt19937_64 random(20261218u);
+  for (const std::size_t n : {std::size_t{1} << 20, std::size_t{1} << 24}) {
+    std::string numerator = "1.";
+    std::string denominator = "3.";
+    for (std::size_t i = 2; i < n; ++i) {
+      numerator.push_back(static_cast<char>('0' + random() % 10));
+      denominator.push_back(static_cast<char>('0' + random() % 10));
+    }
+    CountingTranscript transcript;
+    const zandrix::FixedPrecision digits(18);
+    const auto time = [&](const std::vector<std::string>& line) {
+      const auto start = Clock::now();
+      const zandrix::RequestResult result = Request(line, Mode::Exact, transcript, digits);
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      return result.outcome == zandrix::RequestOutcome::Solved ? ms : -1.0;
+    };
+    const double decimal = time({numerator, "-3", "2"});
+    const double fraction = time({numerator + "/" + denominator, "-3", "2"});
+    std::printf("%10zu %14.1f %14.1f %8.2f\n", n, decimal, fraction, fraction / decimal);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool worstCasesOnly = argc > 1 && std::string_view(argv[1]) == "--worst-cases";
+  const bool longFractionsOnly = argc > 1 && std::string_view(argv[1]) == "--long-fractions";
   long equations = 400000;
-  if (argc > 1 && !worstCasesOnly) {
+  if (argc > 1 && !worstCasesOnly && !longFractionsOnly) {
     // A count that does not read would measure nothing and print figures that mean nothing.
     char* end = nullptr;
     equations = std::strtol(argv[1], &end, 10);
     if (end == argv[1] || *end != '\0' || equations < 2) {
       std::fprintf(
           stderr,
-          "usage: exact_bench [EQUATIONS | --worst-cases]  (a whole number of at least 2)\n");
+          "usage: exact_bench [EQUATIONS | --worst-cases | --long-fractions]  (a whole number "
+          "of at least 2)\n");
       return 2;
     }
   }
@@ -295,6 +327,10 @@ int main(int argc, char** argv) {
 
   if (worstCasesOnly)
     return WorstCaseTable(Mode::Exact, 50) & WorstCaseTable(Mode::Forms, 100) ? 0 : 1;
+  if (longFractionsOnly) {
+    LongFractionTable();
+    return 0;
+  }
   const auto batch = MakeBatch(equations);
   const std::string file = WriteBatchFile(batch);
   std::printf("exact_bench: %ld equations as the companion's batch (half quadratic, half cubic)\n",
@@ -336,5 +372,6 @@ int main(int argc, char** argv) {
       loadMicroseconds, firstOrdinary, firstTie, firstEnclosures, nextEnclosures);
   const bool exactSound = WorstCaseTable(Mode::Exact, 50);
   const bool sound = WorstCaseTable(Mode::Forms, 100) && exactSound;
+  LongFractionTable();
   return sink == 0 || !sound ? 1 : 0;
 }

@@ -78,16 +78,21 @@ void EquationOutput::SolveFields(std::span<const std::string_view> fieldsHighest
   const auto count = static_cast<int>(fieldsHighestPowerFirst.size());
   if (exact_) {
     std::array<ExactDecimal, 4> set{};
-    if (!ReadExactCoefficientTexts(fieldsHighestPowerFirst, style_.decimalSeparator, set)) {
-      Refuse(MessageText(Message::InputError, style_.language), where, result);
+    ExactDenominators denominators{};
+    if (const FieldsReading reading = ReadExactCoefficientTexts(
+            fieldsHighestPowerFirst, style_.decimalSeparator, set, denominators);
+        !reading) {
+      RefuseField(reading, where, result);
       return;
     }
-    SolveExact(set, count, where, result);
+    SolveExact(set, denominators, count, where, result);
     return;
   }
   Coefficients set;
-  if (!ReadCoefficientTexts(fieldsHighestPowerFirst, style_.decimalSeparator, set)) {
-    Refuse(MessageText(Message::InputError, style_.language), where, result);
+  if (const FieldsReading reading =
+          ReadCoefficientTexts(fieldsHighestPowerFirst, style_.decimalSeparator, set);
+      !reading) {
+    RefuseField(reading, where, result);
     return;
   }
   Solve(set, count, where, result);
@@ -112,11 +117,12 @@ void EquationOutput::Solve(const Coefficients& set, int fieldCount, const Locati
     Report(where, faultReport, result);
 }
 
-void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set, int fieldCount,
+void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set,
+                                const ExactDenominators& denominators, int fieldCount,
                                 const Location& where, ChunkResult& result) {
   const int precision = precision_.Precision();
-  const ExactSolution solution =
-      SolveExactly(fieldCount - 1, set, precision, forms_ ? WithForms::Yes : WithForms::No);
+  const ExactSolution solution = SolveExactly(
+      fieldCount - 1, set, precision, forms_ ? WithForms::Yes : WithForms::No, denominators);
   if (format_ == OutputFormat::Text) {
     StringTranscript transcript(result.out);
     WriteExactSolution(solution, transcript, precision, style_);
@@ -125,6 +131,17 @@ void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set, int fiel
   StartRecord(where);
   FillFromExact(solution, precision, style_.decimalSeparator, forms_, record_);
   AppendRecord(result);
+}
+
+void EquationOutput::RefuseField(const FieldsReading& reading, const Location& where,
+                                 ChunkResult& result) {
+  const std::string_view message = MessageText(MessageOfRefusal(reading.refusal), style_.language);
+  if (reading.refusal != TextRefusal::DivisionByZero) {
+    Refuse(message, where, result);
+    return;
+  }
+  // A line may hold several fractions: the message says which one divides by zero.
+  Refuse("field " + std::to_string(reading.field + 1) + ": " + std::string(message), where, result);
 }
 
 void EquationOutput::Refuse(std::string_view message, const Location& where, ChunkResult& result) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "CoefficientFields.h"
 #include "Coefficients.h"
 #include "CsvRows.h"
 #include "EquationRecord.h"
+#include "ExactRoots.h"
 #include "InputChunk.h"
 #include "Options.h"
 #include "Precision.h"
@@ -42,7 +44,8 @@ class EquationOutput {
 
   // Reads the fields of one equation, the first into the highest power (three fields make a
   // quadratic, four a cubic), and solves it in this output's mode. A field is read as
-  // CoefficientTextOf has it; the first field that is no number refuses the equation.
+  // CoefficientTextOf has it, a fraction "p/q" as its quotient; the first field that does not
+  // read refuses the equation.
   void SolveFields(std::span<const std::string_view> fieldsHighestPowerFirst, const Location& where,
                    ChunkResult& result);
 
@@ -54,8 +57,11 @@ class EquationOutput {
   void Solve(const Coefficients& set, int fieldCount, const Location& where, ChunkResult& result);
   // The same in the exact mode, from the exact values of the fields (indexed by power); never
   // faults.
-  void SolveExact(const std::array<ExactDecimal, 4>& set, int fieldCount, const Location& where,
-                  ChunkResult& result);
+  void SolveExact(const std::array<ExactDecimal, 4>& set, const ExactDenominators& denominators,
+                  int fieldCount, const Location& where, ChunkResult& result);
+  // A field that did not read: the message of its refusal, which for a division by zero also
+  // names the field (1 for the first).
+  void RefuseField(const FieldsReading& reading, const Location& where, ChunkResult& result);
   // The record as a JSON line or a CSV row, whichever the format is.
   void AppendRecord(ChunkResult& result);
   void Report(const Location& where, std::string_view message, ChunkResult& result);

@@ -2,6 +2,9 @@
 // by neither, the decimal it gives is canonical (no leading or trailing zero digit, zero
 // without sign or exponent), and that decimal, rounded to the extended format by the C
 // library, is the classic reader's value, so no digit, sign or place of the point is lost.
+// The same for the readers that also take a fraction "p/q": both refuse a text or neither, for
+// the same reason, and the classic value is the quotient of the exact parts as the C library
+// rounds them.
 #include <clocale>
 #include <cmath>
 #include <cstddef>
@@ -11,6 +14,7 @@
 #include <string_view>
 
 #include "ReadExactDecimal.h"
+#include "ReadFraction.h"
 #include "ReadNumber.h"
 
 namespace {
@@ -61,6 +65,31 @@ void Check(std::string_view text, char separator) {
     Fail();
 }
 
+void CheckFraction(std::string_view text, char separator) {
+  long double classic = 0;
+  zandrix::ExactFraction exact;
+  const zandrix::TextRefusal classicRead = zandrix::ReadNumberOrFraction(text, separator, classic);
+  const zandrix::TextRefusal exactRead = zandrix::ReadExactNumberOrFraction(text, separator, exact);
+  if (classicRead != exactRead)
+    Fail();
+  if (exactRead != zandrix::TextRefusal::None)
+    return;
+  CheckCanonical(exact.numerator);
+  CheckCanonical(exact.denominator);
+  const long double numerator = Rounded(exact.numerator);
+  if (!exact.IsFraction()) {
+    if (!(numerator == classic))
+      Fail();
+    return;
+  }
+  const long double quotient = numerator / Rounded(exact.denominator);
+  if (!(quotient == classic))
+    Fail();
+  // A canonical zero has no sign; the classic reader keeps a typed one.
+  if (!exact.numerator.IsZero() && std::signbit(quotient) != std::signbit(classic))
+    Fail();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -72,5 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Check(text, '.');
   Check(text, ',');
+  CheckFraction(text, '.');
+  CheckFraction(text, ',');
   return 0;
 }

@@ -13,7 +13,7 @@ struct MessageRow {
 
 // One row per text, in the order of Message; the Dutch sentences without a colon are the
 // program's own wording.
-constexpr std::array<MessageRow, 17> kMessageTable{{
+constexpr std::array<MessageRow, 18> kMessageTable{{
     {"About", "Info"},
     {"March 11, 2000", "11 maart 2000"},
     {"Solve 2nd or 3rd degree equation", "Oplossing 2e of 3e graads vergelijking"},
@@ -32,9 +32,10 @@ constexpr std::array<MessageRow, 17> kMessageTable{{
     {"Invalid floating point operation", "Ongeldige bewerking met drijvende komma"},
     {"Floating point division by zero", "Deling door nul met drijvende komma"},
     {"Floating point overflow", "Overloop met drijvende komma"},
+    {"Incorrect: division by zero", "Fout: deling door nul"},
 }};
 
-static_assert(kMessageTable.size() == static_cast<std::size_t>(Message::Overflow) + 1,
+static_assert(kMessageTable.size() == static_cast<std::size_t>(Message::ZeroDenominator) + 1,
               "one row per message");
 
 }  // namespace

@@ -33,6 +33,8 @@ enum class Message {
   InvalidOperation,
   DivisionByZero,
   Overflow,
+  // A field whose fraction divides by zero.
+  ZeroDenominator,
 };
 
 // The text of `id` in `language`; the tables are constant, so any thread may ask.

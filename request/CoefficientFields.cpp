@@ -2,8 +2,7 @@
 
 #include <cstddef>
 
-#include "ReadExactDecimal.h"
-#include "ReadNumber.h"
+#include <utility>
 
 namespace zandrix {
 
@@ -39,37 +38,51 @@ class FieldTexts {
 
 }  // namespace
 
-bool ReadCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
-                          char decimalSeparator, Coefficients& set) {
-  int power = static_cast<int>(textsHighestPowerFirst.size()) - 1;
-  for (const std::string_view text : textsHighestPowerFirst) {
-    if (!ReadNumber(CoefficientTextOf(text), decimalSeparator, set[power]))
-      return false;
-    --power;
-  }
-  return true;
+Message MessageOfRefusal(TextRefusal refusal) {
+  return refusal == TextRefusal::DivisionByZero ? Message::ZeroDenominator : Message::InputError;
 }
 
-bool ReadExactCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
-                               char decimalSeparator, std::array<ExactDecimal, 4>& coefficients) {
-  auto power = textsHighestPowerFirst.size();
-  for (const std::string_view text : textsHighestPowerFirst) {
-    if (!ReadExactDecimal(CoefficientTextOf(text), decimalSeparator, coefficients[--power]))
-      return false;
+FieldsReading ReadCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
+                                   char decimalSeparator, Coefficients& set) {
+  const std::size_t count = textsHighestPowerFirst.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const TextRefusal refusal = ReadNumberOrFraction(CoefficientTextOf(textsHighestPowerFirst[i]),
+                                                     decimalSeparator, set[count - 1 - i]);
+    if (refusal != TextRefusal::None)
+      return {refusal, i};
   }
-  return true;
+  return {};
 }
 
-bool ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
-                      char decimalSeparator, Coefficients& set) {
+FieldsReading ReadExactCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
+                                        char decimalSeparator,
+                                        std::array<ExactDecimal, 4>& coefficients,
+                                        std::array<ExactDecimal, 4>& denominators) {
+  const std::size_t count = textsHighestPowerFirst.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    ExactFraction value;
+    const TextRefusal refusal = ReadExactNumberOrFraction(
+        CoefficientTextOf(textsHighestPowerFirst[i]), decimalSeparator, value);
+    if (refusal != TextRefusal::None)
+      return {refusal, i};
+    coefficients[count - 1 - i] = std::move(value.numerator);
+    denominators[count - 1 - i] = std::move(value.denominator);
+  }
+  return {};
+}
+
+FieldsReading ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
+                               char decimalSeparator, Coefficients& set) {
   const FieldTexts fields(fieldsHighestPowerFirst);
   return ReadCoefficientTexts(fields.Texts(), decimalSeparator, set);
 }
 
-bool ReadExactCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
-                           char decimalSeparator, std::array<ExactDecimal, 4>& coefficients) {
+FieldsReading ReadExactCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
+                                    char decimalSeparator,
+                                    std::array<ExactDecimal, 4>& coefficients,
+                                    std::array<ExactDecimal, 4>& denominators) {
   const FieldTexts fields(fieldsHighestPowerFirst);
-  return ReadExactCoefficientTexts(fields.Texts(), decimalSeparator, coefficients);
+  return ReadExactCoefficientTexts(fields.Texts(), decimalSeparator, coefficients, denominators);
 }
 
 }  // namespace zandrix

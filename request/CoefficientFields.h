@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "Coefficients.h"
+#include "MessageTexts.h"
 #include "ReadExactDecimal.h"
+#include "ReadFraction.h"
 
 namespace zandrix {
 
@@ -37,26 +40,41 @@ inline std::string_view CoefficientTextOf(std::string_view field) {
   return field.empty() ? std::string_view("0") : field;
 }
 
-// Reads up to four field texts (each as CoefficientTextOf has it) with ReadNumber under
-// `decimalSeparator`, the first into the highest index (texts.size() - 1) down to index 0,
-// stopping at the first text that does not read. Returns whether all texts read.
-bool ReadCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
-                          char decimalSeparator, Coefficients& set);
+// How a set of field texts read: all of them, or the first that did not and why.
+struct FieldsReading {
+  TextRefusal refusal = TextRefusal::None;
+  std::size_t field = 0;  // the refused text's place among those given, 0 for the first
 
-// The same for the exact mode: each value the decimal number its text writes
-// (ReadExactDecimal), index = power; a text is accepted exactly when ReadCoefficientTexts
-// accepts it.
-bool ReadExactCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
-                               char decimalSeparator, std::array<ExactDecimal, 4>& coefficients);
+  explicit operator bool() const { return refusal == TextRefusal::None; }
+};
+
+// The words that tell the user why a field did not read.
+Message MessageOfRefusal(TextRefusal refusal);
+
+// Reads up to four field texts (each as CoefficientTextOf has it) with ReadNumberOrFraction
+// under `decimalSeparator`, the first into the highest index (texts.size() - 1) down to index
+// 0, stopping at the first text that does not read.
+FieldsReading ReadCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
+                                   char decimalSeparator, Coefficients& set);
+
+// The same for the exact mode: each value the number its text writes, index = power; a
+// fraction's denominator goes to `denominators`, which holds no digits for any other text
+// (ReadExactNumberOrFraction). A text is refused exactly when ReadCoefficientTexts refuses it.
+FieldsReading ReadExactCoefficientTexts(std::span<const std::string_view> textsHighestPowerFirst,
+                                        char decimalSeparator,
+                                        std::array<ExactDecimal, 4>& coefficients,
+                                        std::array<ExactDecimal, 4>& denominators);
 
 // The reading half of a solve request. Every empty field is first set to the text it counts
 // as, in order, so a field after a failing one is filled too; then the texts are read as
 // ReadCoefficientTexts reads them.
-bool ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
-                      char decimalSeparator, Coefficients& set);
+FieldsReading ReadCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
+                               char decimalSeparator, Coefficients& set);
 
 // The same for the exact mode, as ReadExactCoefficientTexts reads them.
-bool ReadExactCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
-                           char decimalSeparator, std::array<ExactDecimal, 4>& coefficients);
+FieldsReading ReadExactCoefficients(std::span<CoefficientField* const> fieldsHighestPowerFirst,
+                                    char decimalSeparator,
+                                    std::array<ExactDecimal, 4>& coefficients,
+                                    std::array<ExactDecimal, 4>& denominators);
 
 }  // namespace zandrix

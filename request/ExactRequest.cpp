@@ -6,10 +6,14 @@ namespace zandrix {
 
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
-    char decimalSeparator, WithForms forms) {
+    char decimalSeparator, WithForms forms, FieldsReading* reading) {
   ExactProblem problem;
   problem.forms = forms;
-  if (!ReadExactCoefficients(fieldsHighestPowerFirst, decimalSeparator, problem.coefficients))
+  const FieldsReading read = ReadExactCoefficients(fieldsHighestPowerFirst, decimalSeparator,
+                                                   problem.coefficients, problem.denominators);
+  if (reading != nullptr)
+    *reading = read;
+  if (!read)
     return std::nullopt;
   problem.degree = static_cast<int>(fieldsHighestPowerFirst.size()) - 1;
   problem.digits = precision.Precision();
@@ -19,7 +23,7 @@ std::optional<ExactProblem> ReadExactProblem(
 std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
                                                const ExactCancel& cancel) {
   return SolveExactlyUnlessCancelled(problem.degree, problem.coefficients, problem.digits, cancel,
-                                     problem.forms);
+                                     problem.forms, problem.denominators);
 }
 
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,

@@ -20,14 +20,16 @@ namespace zandrix {
 struct ExactProblem {
   int degree = 2;                              // of the tab: the number of fields less one
   std::array<ExactDecimal, 4> coefficients{};  // index = power
+  ExactDenominators denominators{};            // of the coefficients written as fractions
   int digits = 4;                              // read once: the whole block is rounded to it
   WithForms forms = WithForms::No;             // each root line also with its exact form
 };
 
-// Fills and reads the fields under `decimalSeparator`; nothing when they do not read.
+// Fills and reads the fields under `decimalSeparator`; nothing when they do not read, and then
+// `reading`, when given, tells which field and why.
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
-    char decimalSeparator, WithForms forms = WithForms::No);
+    char decimalSeparator, WithForms forms = WithForms::No, FieldsReading* reading = nullptr);
 
 // SolveExactlyUnlessCancelled on the problem: the slow step, which any thread may run; nothing
 // when `cancel` was set in time.

@@ -12,8 +12,8 @@ using Solver = Fault (*)(const Coefficients&, Transcript&, const PrecisionSource
 RequestResult Run(std::span<CoefficientField* const> fields, Solver solver, Transcript& transcript,
                   const PrecisionSource& precision, const TextStyle& style) {
   Coefficients set;
-  if (!ReadCoefficients(fields, style.decimalSeparator, set))
-    return {RequestOutcome::InputError, Fault::None};
+  if (const FieldsReading reading = ReadCoefficients(fields, style.decimalSeparator, set); !reading)
+    return {RequestOutcome::InputError, Fault::None, MessageOfRefusal(reading.refusal)};
   const Fault fault = solver(set, transcript, precision, style);
   return {fault == Fault::None ? RequestOutcome::Solved : RequestOutcome::Fault, fault};
 }

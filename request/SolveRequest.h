@@ -28,7 +28,8 @@ enum class RequestOutcome { Solved, InputError, Fault };
 
 struct RequestResult {
   RequestOutcome outcome;
-  Fault fault;  // set when outcome is Fault
+  Fault fault;                                 // set when outcome is Fault
+  Message inputMessage = Message::InputError;  // why the input did not read, for InputError
 };
 
 // One whole request of a tab: reads its fields (ReadCoefficients) under the style's separator,

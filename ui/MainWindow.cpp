@@ -456,7 +456,7 @@ zandrix::graph::GraphRequest MainWindow::graphRequestOf(const DegreeTab& tab) co
 bool MainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
   switch (result.outcome) {
     case zandrix::RequestOutcome::InputError:
-      ShowStatusMessage(status, zandrix::Message::InputError, style_.language);
+      ShowStatusMessage(status, result.inputMessage, style_.language);
       zandrix::AnnounceStatus(status);
       UserFeedback::ErrorBeep();
       return false;
@@ -476,11 +476,14 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
   std::vector<LineEditField> adapters(tab.coefficients.begin(), tab.coefficients.end());
   std::vector<zandrix::CoefficientField*> fields;
   for (LineEditField& adapter : adapters) fields.push_back(&adapter);
+  zandrix::FieldsReading reading;
   std::optional<zandrix::ExactProblem> read = zandrix::ReadExactProblem(
       fields, SpinEditPrecision(ui_.precision), style_.decimalSeparator,
-      ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No);
+      ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No, &reading);
   if (!read) {
-    report({zandrix::RequestOutcome::InputError, zandrix::Fault::None}, tab.status);
+    report({zandrix::RequestOutcome::InputError, zandrix::Fault::None,
+            zandrix::MessageOfRefusal(reading.refusal)},
+           tab.status);
     return;
   }
   // Shared, not copied: a field's digits may run to megabytes.
@@ -504,7 +507,7 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
                                    zandrix::LongIntegers::Shortened);
           transcript.Finish();  // the new lines are shown, and announced, before any error box
           if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
-            graph_->SolvedExactly(*graphRequest, problem->coefficients, solution, problem->digits,
+            graph_->SolvedExactly(*graphRequest, *problem, solution, problem->digits,
                                   problem->forms);
         });
       },

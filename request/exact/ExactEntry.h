@@ -11,14 +11,14 @@ namespace zandrix {
 struct ExactEntry {
   int revision;
   ExactSolution (*solve)(int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-                         WithForms forms);
+                         WithForms forms, const ExactDenominators& denominators);
   void (*releaseThreadCaches)();
   std::optional<ExactSolution> (*solveUnlessCancelled)(
       int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-      const ExactCancel& cancel, WithForms forms);
+      const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators);
 };
 
-inline constexpr int kExactEntryRevision = 4;
+inline constexpr int kExactEntryRevision = 5;
 
 // The library's one exported symbol, a function returning its ExactEntry.
 inline constexpr const char* kExactEntrySymbol = "zandrix_exact_entry";

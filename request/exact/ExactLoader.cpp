@@ -380,14 +380,15 @@ void PreloadExactRoots() {
 }
 
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                           int precision, WithForms forms) {
-  return LoadedEntry().solve(degree, coefficients, precision, forms);
+                           int precision, WithForms forms, const ExactDenominators& denominators) {
+  return LoadedEntry().solve(degree, coefficients, precision, forms, denominators);
 }
 
 std::optional<ExactSolution> SolveExactlyUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-    const ExactCancel& cancel, WithForms forms) {
-  return LoadedEntry().solveUnlessCancelled(degree, coefficients, precision, cancel, forms);
+    const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators) {
+  return LoadedEntry().solveUnlessCancelled(degree, coefficients, precision, cancel, forms,
+                                            denominators);
 }
 
 void ReleaseExactThreadCaches() {

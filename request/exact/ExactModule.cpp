@@ -5,15 +5,17 @@
 namespace {
 
 zandrix::ExactSolution Solve(int degree, const std::array<zandrix::ExactDecimal, 4>& coefficients,
-                             int precision, zandrix::WithForms forms) {
-  return zandrix::exact::SolveInLibrary(degree, coefficients, precision, forms);
+                             int precision, zandrix::WithForms forms,
+                             const zandrix::ExactDenominators& denominators) {
+  return zandrix::exact::SolveInLibrary(degree, coefficients, precision, forms, denominators);
 }
 
 std::optional<zandrix::ExactSolution> SolveUnlessCancelled(
     int degree, const std::array<zandrix::ExactDecimal, 4>& coefficients, int precision,
-    const zandrix::ExactCancel& cancel, zandrix::WithForms forms) {
+    const zandrix::ExactCancel& cancel, zandrix::WithForms forms,
+    const zandrix::ExactDenominators& denominators) {
   return zandrix::exact::SolveInLibraryUnlessCancelled(degree, coefficients, precision, cancel,
-                                                       forms);
+                                                       forms, denominators);
 }
 
 constexpr zandrix::ExactEntry kEntry{zandrix::kExactEntryRevision, &Solve,

@@ -37,6 +37,10 @@ struct ExactSolution : Result<RoundedDecimal, RootForms> {
                                                  // printed as 1
 };
 
+// The denominators of coefficients written as fractions, index = power: an entry without
+// digits (the default) stands for a coefficient that is no fraction.
+using ExactDenominators = std::array<ExactDecimal, 4>;
+
 // Whether a solve also writes each root's exact form (RootForms).
 enum class WithForms : bool { No, Yes };
 
@@ -54,8 +58,11 @@ void ReleaseExactThreadCaches();
 // that cannot be loaded throws ExactRootsUnavailable, and the solver in it fails only on a fault
 // of its own (std::logic_error: its working precision passed a bound it never reaches). With
 // forms, every root line also carries its exact form (ExactForms.h tells which shapes they take).
+// A coefficient with a denominator is the exact quotient of the two; the equation line shows it
+// rounded like any other.
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                           int precision, WithForms forms = WithForms::No);
+                           int precision, WithForms forms = WithForms::No,
+                           const ExactDenominators& denominators = {});
 
 // Asks an exact solve in progress to stop. Any thread may set it (cancel.store(true)); the
 // solve looks at it before it starts, between the pieces its long fields are read in and its
@@ -72,6 +79,7 @@ using ExactCancel = std::atomic<bool>;
 // resets it before the next solve.
 std::optional<ExactSolution> SolveExactlyUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-    const ExactCancel& cancel, WithForms forms = WithForms::No);
+    const ExactCancel& cancel, WithForms forms = WithForms::No,
+    const ExactDenominators& denominators = {});
 
 }  // namespace zandrix

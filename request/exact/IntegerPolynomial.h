@@ -9,7 +9,8 @@
 namespace zandrix::exact {
 
 // An equation with integer coefficients, index = power. Multiplying every decimal
-// coefficient by one power of ten makes them whole without moving any root.
+// coefficient by one power of ten, and by a common multiple of the fractions' denominators,
+// makes them whole without moving any root.
 struct IntegerPolynomial {
   int degree = -1;  // of the highest nonzero coefficient; -1 when all are zero
   std::array<Integer, 4> c;
@@ -25,10 +26,16 @@ void QuadraticDiscriminant(const fmpz_t a, const fmpz_t b, const fmpz_t c, fmpz_
 void CubicInvariants(const fmpz_t a, const fmpz_t b, const fmpz_t c, const fmpz_t d, fmpz_t e,
                      fmpz_t q, const ExactCancel* cancel = nullptr);
 
-// The coefficients 0..highestPower of `decimals` as integers with the same roots. With `cancel`,
-// a long coefficient is read in pieces of a few milliseconds each, and once the flag is set the
-// polynomial is left unfinished: the caller looks at the flag after.
+// The coefficients 0..highestPower of `decimals`, each divided by its entry of `denominators`
+// where that has digits, as integers with the same roots. With `cancel`, a long coefficient is
+// read in pieces of a few milliseconds each, and once the flag is set the polynomial is left
+// unfinished: the caller looks at the flag after.
 IntegerPolynomial FromDecimals(const std::array<ExactDecimal, 4>& decimals, int highestPower,
+                               const std::array<ExactDecimal, 4>& denominators = {},
                                const ExactCancel* cancel = nullptr);
+
+// numerator / denominator (nonzero) as a quotient of integers num / den.
+void QuotientOfDecimals(const ExactDecimal& numerator, const ExactDecimal& denominator, fmpz_t num,
+                        fmpz_t den);
 
 }  // namespace zandrix::exact

@@ -19,23 +19,42 @@ bool Cancelled(const ExactCancel* cancel) {
   return cancel != nullptr && cancel->load(std::memory_order_relaxed);
 }
 
+// A coefficient as the equation line shows it, rounded like any other number there.
+RoundedDecimal RoundCoefficient(const ExactDecimal& value, const ExactDecimal& denominator,
+                                int precision) {
+  if (denominator.IsZero() || value.IsZero())
+    return exact::RoundDecimal(value, precision);
+  exact::Integer num, den;
+  exact::QuotientOfDecimals(value, denominator, num.get(), den.get());
+  return exact::RoundQuotient(num.get(), den.get(), precision);
+}
+
+// Whether |value / denominator| is exactly 1; canonical decimals are equal only as texts.
+bool IsOne(const ExactDecimal& value, const ExactDecimal& denominator) {
+  if (denominator.IsZero())
+    return value.digits == "1" && value.exponent == 1;
+  return value.digits == denominator.digits && value.exponent == denominator.exponent;
+}
+
 // Nothing only when `cancel` was set.
 std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                                   int precision, const ExactCancel* cancel, WithForms forms) {
+                                   const ExactDenominators& denominators, int precision,
+                                   const ExactCancel* cancel, WithForms forms) {
   const int p = ClampPrecision(precision);
   const int highest = degree == 3 ? 3 : 2;
   ExactSolution out;
   // A degree-3 request without its cube term is answered as a degree-2 one, line and all.
   out.degree = highest == 3 && !coefficients[3].IsZero() ? 3 : 2;
   for (int i = 0; i <= out.degree; ++i) {
-    const ExactDecimal& c = coefficients[static_cast<std::size_t>(i)];
-    out.coefficients[static_cast<std::size_t>(i)] = exact::RoundDecimal(c, p);
-    out.coefficientIsOne[static_cast<std::size_t>(i)] = c.digits == "1" && c.exponent == 1;
+    const auto at = static_cast<std::size_t>(i);
+    out.coefficients[at] = RoundCoefficient(coefficients[at], denominators[at], p);
+    out.coefficientIsOne[at] = IsOne(coefficients[at], denominators[at]);
   }
   if (Cancelled(cancel))
     return std::nullopt;
 
-  const exact::IntegerPolynomial f = exact::FromDecimals(coefficients, highest, cancel);
+  const exact::IntegerPolynomial f =
+      exact::FromDecimals(coefficients, highest, denominators, cancel);
   if (Cancelled(cancel))
     return std::nullopt;
   if (f.degree < 0) {
@@ -69,14 +88,15 @@ std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>
 namespace exact {
 
 ExactSolution SolveInLibrary(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                             int precision, WithForms forms) {
-  return *Solve(degree, coefficients, precision, nullptr, forms);
+                             int precision, WithForms forms,
+                             const ExactDenominators& denominators) {
+  return *Solve(degree, coefficients, denominators, precision, nullptr, forms);
 }
 
 std::optional<ExactSolution> SolveInLibraryUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-    const ExactCancel& cancel, WithForms forms) {
-  return Solve(degree, coefficients, precision, &cancel, forms);
+    const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators) {
+  return Solve(degree, coefficients, denominators, precision, &cancel, forms);
 }
 
 void ReleaseLibraryThreadCaches() {

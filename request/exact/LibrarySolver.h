@@ -11,10 +11,12 @@ namespace zandrix::exact {
 // (SolveExactly and its kin in ExactRoots.h, defined by ExactLoader.cpp) and the library's own
 // tests call directly. Same contracts as those.
 ExactSolution SolveInLibrary(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                             int precision, WithForms forms = WithForms::No);
+                             int precision, WithForms forms = WithForms::No,
+                             const ExactDenominators& denominators = {});
 std::optional<ExactSolution> SolveInLibraryUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-    const ExactCancel& cancel, WithForms forms = WithForms::No);
+    const ExactCancel& cancel, WithForms forms = WithForms::No,
+    const ExactDenominators& denominators = {});
 void ReleaseLibraryThreadCaches();
 
 }  // namespace zandrix::exact

@@ -260,6 +260,42 @@ TEST(ZandrixSolve, ExactModeBothWays) {
             "x2 = -1,41421356237309505\n\n");
 }
 
+// Fractions in the fields, in every mode: a field over zero is refused with its own words and
+// its number on the line, the line's other fields aside.
+TEST(ZandrixSolve, FractionFieldsAndTheirMessage) {
+  const std::string input =
+      "1/3 -1 2/3\n"
+      "1 1/0 2\n"
+      "1 2 3 0/0\n"
+      "1/0 x 2\n"
+      "x 1/0 2\n";
+  const std::string err =
+      "line 2: field 2: Incorrect: division by zero\n"
+      "line 3: field 4: Incorrect: division by zero\n"
+      "line 4: field 1: Incorrect: division by zero\n"
+      "line 5: Incorrect: input must be numeric\n";
+  // Roots that the rounded thirds give exactly in the classic mode too.
+  const std::string out =
+      "0.3333 x^2 - x + 0.6667 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n\n";
+  const std::vector<std::string> modes[] = {{}, {"--exact"}, {"--forms"}};
+  for (const std::vector<std::string>& mode : modes) {
+    SCOPED_TRACE(mode.empty() ? "classic" : mode[0]);
+    const SolverRun run = RunSolver(mode, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, out);
+    EXPECT_EQ(run.err, err);
+  }
+
+  const SolverRun json = RunSolver({"--format", "jsonl", "--exact"}, "1 1/0 2\n");
+  EXPECT_NE(json.out.find("\"message\":\"field 2: Incorrect: division by zero\""),
+            std::string::npos)
+      << json.out;
+  const SolverRun dutch =
+      RunSolver({"--language", "nl", "--decimal", "comma", "1,5/4", "0/0", "2"});
+  EXPECT_EQ(dutch.status, 1);
+  EXPECT_EQ(dutch.err, "field 2: Fout: deling door nul\n");
+}
+
 // An installed companion whose exact solver's library will not load: --exact stops before
 // reading anything and names the library, while the classic mode does not need it.
 TEST(ZandrixSolve, ExactWithoutItsLibraryStopsAtOnce) {

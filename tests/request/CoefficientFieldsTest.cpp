@@ -75,7 +75,7 @@ TEST(ReadCoefficients, FillsEmptyFieldsThenReadsUntilTheFirstFailure) {
     Coefficients set;
     for (int i = 0; i < 4; ++i) set[i] = kUnread;
 
-    EXPECT_EQ(ReadCoefficients(pointers, '.', set), row.reads);
+    EXPECT_EQ(static_cast<bool>(ReadCoefficients(pointers, '.', set)), row.reads);
     for (std::size_t i = 0; i < fields.size(); ++i) {
       EXPECT_EQ(fields[i].Text(), row.textsAfter[i]) << i;
       // Only an empty field is given a new text.
@@ -109,8 +109,10 @@ TEST(ReadCoefficientTexts, EmptyCountsAsZeroInBothModes) {
   for (const auto& row : rows) {
     Coefficients set;
     std::array<ExactDecimal, 4> exact{};
-    EXPECT_EQ(ReadCoefficientTexts(row.texts, ',', set), row.reads);
-    EXPECT_EQ(ReadExactCoefficientTexts(row.texts, ',', exact), row.reads);
+    std::array<ExactDecimal, 4> denominators{};
+    EXPECT_EQ(static_cast<bool>(ReadCoefficientTexts(row.texts, ',', set)), row.reads);
+    EXPECT_EQ(static_cast<bool>(ReadExactCoefficientTexts(row.texts, ',', exact, denominators)),
+              row.reads);
     if (!row.reads)
       continue;
     for (std::size_t k = 0; k < row.texts.size(); ++k) {
@@ -125,6 +127,53 @@ TEST(ReadCoefficientTexts, EmptyCountsAsZeroInBothModes) {
   ASSERT_TRUE(ReadCoefficientTexts(std::vector<std::string_view>{"2", "", "-1,5"}, ',', set));
   EXPECT_EQ(set[2], 2.0L);
   EXPECT_EQ(set[0], -1.5L);
+}
+
+// A refused set names its first refused field, counted from the first text given, and why;
+// both modes agree. Fractions read into the power their field stands for.
+TEST(ReadCoefficientTexts, NamesTheFirstRefusedFieldAndWhy) {
+  const struct {
+    std::vector<std::string_view> texts;
+    TextRefusal refusal;
+    std::size_t field;
+  } rows[] = {
+      {{"1/3", "-1", "2/3"}, TextRefusal::None, 0},
+      {{"1", "1/0", "2"}, TextRefusal::DivisionByZero, 1},
+      {{"1", "2", "3", "0/0"}, TextRefusal::DivisionByZero, 3},
+      {{"x", "1/0", "2"}, TextRefusal::NotANumber, 0},
+      {{"1/0", "x", "2"}, TextRefusal::DivisionByZero, 0},
+      {{"1", "2", "1 /3"}, TextRefusal::NotANumber, 2},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.texts[row.field]));
+    Coefficients set;
+    std::array<ExactDecimal, 4> exact{};
+    std::array<ExactDecimal, 4> denominators{};
+    for (const FieldsReading reading :
+         {ReadCoefficientTexts(row.texts, ',', set),
+          ReadExactCoefficientTexts(row.texts, ',', exact, denominators)}) {
+      EXPECT_EQ(reading.refusal, row.refusal);
+      if (!reading)
+        EXPECT_EQ(reading.field, row.field);
+    }
+  }
+  Coefficients set;
+  std::array<ExactDecimal, 4> exact{};
+  std::array<ExactDecimal, 4> denominators{};
+  const std::vector<std::string_view> texts{"1/4", "-1,5/-3", "7"};
+  ASSERT_TRUE(ReadCoefficientTexts(texts, ',', set));
+  EXPECT_EQ(set[2], 0.25L);
+  EXPECT_EQ(set[1], 0.5L);
+  EXPECT_EQ(set[0], 7.0L);
+  ASSERT_TRUE(ReadExactCoefficientTexts(texts, ',', exact, denominators));
+  EXPECT_EQ(exact[2], (ExactDecimal{false, "1", 1}));
+  EXPECT_EQ(denominators[2], (ExactDecimal{false, "4", 1}));
+  EXPECT_EQ(exact[1], (ExactDecimal{true, "15", 1}));
+  EXPECT_EQ(denominators[1], (ExactDecimal{true, "3", 1}));
+  EXPECT_EQ(exact[0], (ExactDecimal{false, "7", 1}));
+  EXPECT_TRUE(denominators[0].IsZero());
+  EXPECT_EQ(MessageOfRefusal(TextRefusal::DivisionByZero), Message::ZeroDenominator);
+  EXPECT_EQ(MessageOfRefusal(TextRefusal::NotANumber), Message::InputError);
 }
 
 TEST(ReadCoefficients, KeepsTheSignOfATypedMinusZero) {

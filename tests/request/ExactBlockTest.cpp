@@ -79,6 +79,51 @@ void CheckRows(const std::vector<Row>& rows, int digits = 4, const TextStyle& st
   }
 }
 
+// A fraction in a field: the classic mode solves with the rounded quotient, the exact mode with
+// the quotient itself; the equation line shows it rounded like any coefficient.
+TEST_F(BothModes, FractionFields) {
+  CheckRows(
+      {
+          {{"1/3", "-1", "2/3"},
+           {"0,3333 x^2 - x + 0,6667 = 0", "Two separate real roots:", "x1 = 2", "x2 = 1", ""},
+           {"0,3333 x^2 - x + 0,6667 = 0", "Two separate real roots:", "x1 = 2", "x2 = 1", ""}},
+          // The classic formulas see the double root of rounded thirds as two.
+          {{"1", "-2/3", "1/9"},
+           {"x^2 - 0,6667 x + 0,1111 = 0", "Two separate real roots:", "x1 = 0,3333", "x2 = 0,3333",
+            ""},
+           {"x^2 - 0,6667 x + 0,1111 = 0", "Two identical real roots:", "x1 = x2 = 0,3333", ""}},
+          {{"-3/-3", "1,5/-4", "0/7", "2"},
+           {"x^3 - 0,375 x^2 + 2 = 0", "One real and two conjungate complex roots:", "x1 = -1,147",
+            "x2,3 = 0,7608 +/- i * 1,08", ""},
+           {"x^3 - 0,375 x^2 + 2 = 0", "One real and two conjungate complex roots:", "x1 = -1,147",
+            "x2,3 = 0,7608 +/- i * 1,08", ""}},
+      },
+      4, TextStyle{Language::English, ','});
+}
+
+// A fraction over zero is refused in both modes with its own words; nothing is written.
+TEST_F(BothModes, AFractionOverZeroIsRefusedWithItsOwnMessage) {
+  const struct {
+    std::vector<std::string> texts;
+    Message message;
+  } rows[] = {
+      {{"1", "1/0", "2"}, Message::ZeroDenominator},
+      {{"1/0", "x", "2"}, Message::ZeroDenominator},
+      {{"x", "1/0", "2"}, Message::InputError},
+      {{"1", "2", "3", "0/0"}, Message::ZeroDenominator},
+      {{"1", "2", "3", "1E4932/1E-4932"}, Message::InputError},
+  };
+  for (const auto& row : rows) {
+    for (const bool exact : {false, true}) {
+      SCOPED_TRACE(row.texts[1] + (exact ? " exact" : " classic"));
+      const Blocks blocks = SolveLine(row.texts, exact);
+      EXPECT_EQ(blocks.result.outcome, RequestOutcome::InputError);
+      EXPECT_EQ(blocks.result.inputMessage, row.message);
+      EXPECT_TRUE(blocks.lines.empty());
+    }
+  }
+}
+
 TEST_F(BothModes, EveryClassificationOfTheQuadraticTab) {
   CheckRows({
       {{"0", "0", "0"},

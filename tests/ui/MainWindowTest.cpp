@@ -922,6 +922,41 @@ TEST_F(MainWindowTest, ExactRootsItemSolvesBothTabsExactly) {
   EXPECT_FALSE(Controls(*window).MnuOptExact->isChecked());
 }
 
+// A field may hold a fraction in either mode; one over zero is reported in the status line in
+// the window's language, with the beep, and writes nothing.
+TEST_F(MainWindowTest, FractionFieldsSolveAndOneOverZeroIsReportedInTheStatusLine) {
+  const QString block =
+      QStringLiteral("0.3333 x^2 - x + 0.6667 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n");
+  Solve2("1/3", "-1", "2/3");
+  EXPECT_EQ(Output(), block);
+  EXPECT_EQ(Controls(*window).PnlStatus2->text(), "");
+
+  for (const bool exact : {false, true}) {
+    SCOPED_TRACE(exact ? "exact" : "classic");
+    if (exact) {
+      Controls(*window).MnuOptExact->trigger();
+      QTest::keyClick(Controls(*window).TxtC2, Qt::Key_Escape);
+      Solve2("1/3", "-1", "2/3");
+      ASSERT_TRUE(ExactSolveOver());
+      EXPECT_EQ(Output(), block);
+    }
+    const int beeps = feedback.beeps;
+    QTest::keyClick(Controls(*window).TxtC2, Qt::Key_Escape);
+    Solve2("1", "1/0", "2");
+    EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Incorrect: division by zero");
+    EXPECT_EQ(feedback.beeps, beeps + 1);
+    EXPECT_EQ(Output(), "");
+    Solve3("1", "2", "3", "0/0");
+    EXPECT_EQ(Controls(*window).PnlStatus3->text(), "Incorrect: division by zero");
+    Controls(*window).MnuOptLangNL->trigger();
+    Solve3("1", "2", "3", "0/0");
+    EXPECT_EQ(Controls(*window).PnlStatus3->text(), "Fout: deling door nul");
+    Solve3("1", "2", "x", "0/0");
+    EXPECT_EQ(Controls(*window).PnlStatus3->text(), InputError());
+    Controls(*window).MnuOptLangUS->trigger();
+  }
+}
+
 // A slow exact line: a near-double root beside a tiny term, about a second's work at 18 digits
 // for the exact solver of today. The checks below hold however fast it gets: the window only
 // learns that a solve ended from its own event loop, which the key presses do not run.

@@ -68,19 +68,18 @@ void GraphLink::Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst
 void GraphLink::Solved(const GraphRequest& request) {
   cancelSolve();
   request_ = request;
-  coefficients_ = ReadRequest(request);
+  problem_ = ReadRequest(request);
   solutions_.clear();
   solvedWithForms_.clear();
   update();
 }
 
-void GraphLink::SolvedExactly(const GraphRequest& request,
-                              const std::array<zandrix::ExactDecimal, 4>& coefficients,
+void GraphLink::SolvedExactly(const GraphRequest& request, const zandrix::ExactProblem& problem,
                               const zandrix::ExactSolution& solution, int digits,
                               zandrix::WithForms forms) {
   cancelSolve();
   request_ = request;
-  coefficients_ = coefficients;
+  problem_ = problem;
   solutions_.clear();
   solvedWithForms_.clear();
   solutions_.emplace(zandrix::ClampPrecision(digits), solution);
@@ -92,7 +91,7 @@ void GraphLink::SolvedExactly(const GraphRequest& request,
 void GraphLink::Cleared() {
   cancelSolve();
   request_.reset();
-  coefficients_.reset();
+  problem_.reset();
   solutions_.clear();
   solvedWithForms_.clear();
   update();
@@ -124,7 +123,7 @@ void GraphLink::update() {
     return;
   }
   window_->Retranslate(style_.language);
-  if (!request_ || !coefficients_) {
+  if (!request_ || !problem_) {
     cancelSolve();
     window_->SetModel(GraphModel{});
     return;
@@ -147,9 +146,7 @@ void GraphLink::update() {
 
 void GraphLink::startSolve(int digits, bool forms) {
   cancelSolve();
-  zandrix::ExactProblem problem;
-  problem.degree = request_->degree;
-  problem.coefficients = *coefficients_;
+  zandrix::ExactProblem problem = *problem_;
   problem.digits = digits;
   problem.forms = forms ? zandrix::WithForms::Yes : zandrix::WithForms::No;
   solvingDigits_ = digits;

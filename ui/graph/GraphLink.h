@@ -9,6 +9,7 @@
 #include <set>
 #include <span>
 
+#include "ExactRequest.h"
 #include "ExactRoots.h"
 #include "GraphRequest.h"
 #include "TextStyle.h"
@@ -54,10 +55,9 @@ class GraphLink : public QObject {
   void Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst);
   // A request solved, its fields as they were read.
   void Solved(const GraphRequest& request);
-  // A request solved exactly: its coefficients as read and its solution at `digits`, which the
+  // A request solved exactly: the problem as read and its solution at `digits`, which the
   // graph takes as it is; `forms` tells whether that solution carries the exact forms.
-  void SolvedExactly(const GraphRequest& request,
-                     const std::array<zandrix::ExactDecimal, 4>& coefficients,
+  void SolvedExactly(const GraphRequest& request, const zandrix::ExactProblem& problem,
                      const zandrix::ExactSolution& solution, int digits,
                      zandrix::WithForms forms = zandrix::WithForms::No);
   // The transcript was cleared: the graph shows its hint.
@@ -104,8 +104,9 @@ class GraphLink : public QObject {
   QAction* action_ = nullptr;
   GraphWindow* window_ = nullptr;
   std::optional<GraphRequest> request_;
-  // The current request's coefficients, read once; none when a field does not read.
-  std::optional<std::array<zandrix::ExactDecimal, 4>> coefficients_;
+  // The current request as read once, its digits and forms aside; none when a field does not
+  // read.
+  std::optional<zandrix::ExactProblem> problem_;
   // Its solutions so far, by the digits they are rounded to.
   std::map<int, zandrix::ExactSolution> solutions_;
   // The digits of those solutions that carry the forms.

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "CoefficientFields.h"
 #include "EquationText.h"
 #include "FormatNumber.h"
 #include "NumberLayout.h"
-#include "ReadExactDecimal.h"
 #include "RootLineText.h"
 
 namespace zandrix::graph {
@@ -73,25 +73,29 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
   return model;
 }
 
-std::optional<std::array<ExactDecimal, 4>> ReadRequest(const GraphRequest& request) {
-  std::array<ExactDecimal, 4> coefficients{};
-  int power = request.degree;
-  for (int i = 0; i <= request.degree; ++i, --power) {
-    if (!ReadExactDecimal(request.fields[static_cast<std::size_t>(i)], request.decimalSeparator,
-                          coefficients[static_cast<std::size_t>(power)]))
-      return std::nullopt;
-  }
-  return coefficients;
+std::optional<ExactProblem> ReadRequest(const GraphRequest& request) {
+  ExactProblem problem;
+  problem.degree = request.degree;
+  std::array<std::string_view, 4> texts;
+  for (int i = 0; i <= request.degree; ++i)
+    texts[static_cast<std::size_t>(i)] = request.fields[static_cast<std::size_t>(i)];
+  if (!ReadExactCoefficientTexts(
+          std::span(texts.data(), static_cast<std::size_t>(request.degree) + 1),
+          request.decimalSeparator, problem.coefficients, problem.denominators))
+    return std::nullopt;
+  return problem;
 }
 
 GraphModel ModelForRequest(const GraphRequest& request, int precision, char decimalSeparator) {
-  const std::optional<std::array<ExactDecimal, 4>> coefficients = ReadRequest(request);
-  if (!coefficients)
+  const std::optional<ExactProblem> problem = ReadRequest(request);
+  if (!problem)
     return {};
   const int shownDigits = ClampPrecision(precision);
-  return FromExact(SolveExactly(request.degree, *coefficients, 18),
-                   SolveExactly(request.degree, *coefficients, shownDigits), shownDigits,
-                   decimalSeparator);
+  return FromExact(SolveExactly(problem->degree, problem->coefficients, 18, WithForms::No,
+                                problem->denominators),
+                   SolveExactly(problem->degree, problem->coefficients, shownDigits, WithForms::No,
+                                problem->denominators),
+                   shownDigits, decimalSeparator);
 }
 
 }  // namespace zandrix::graph

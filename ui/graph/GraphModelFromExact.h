@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "ExactRequest.h"
 #include "ExactRoots.h"
 #include "GraphModel.h"
 #include "GraphRequest.h"
@@ -16,9 +17,9 @@ namespace zandrix::graph {
 GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, int precision,
                      char decimalSeparator, bool withForms = false);
 
-// The request's fields read exactly, indexed by power; none when a field does not read, which a
-// request that solved cannot have.
-std::optional<std::array<ExactDecimal, 4>> ReadRequest(const GraphRequest& request);
+// The request's fields read exactly, as the transcript's exact mode reads them; none when a field
+// does not read, which a request that solved cannot have.
+std::optional<ExactProblem> ReadRequest(const GraphRequest& request);
 
 // Reads the request's fields exactly and solves it twice (for the places and for the texts).
 // An empty model when a field does not read, which a request that solved cannot have.

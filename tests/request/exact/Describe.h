@@ -7,6 +7,7 @@
 #include "ExactRoots.h"
 #include "Layout.h"
 #include "LibrarySolver.h"
+#include "ReadFraction.h"
 
 namespace zandrix::testing {
 
@@ -53,18 +54,23 @@ inline std::vector<std::string> Describe(const ExactSolution& s, int precision) 
   return lines;
 }
 
-// Solves typed coefficients, highest power first (3 texts: degree 2, 4: degree 3).
+// Solves typed coefficients, highest power first (3 texts: degree 2, 4: degree 3); a text may
+// be a fraction.
 inline ExactSolution SolveTexts(const std::vector<std::string>& texts, int precision,
                                 char separator = '.') {
   std::array<ExactDecimal, 4> c{};
+  ExactDenominators denominators{};
   const int degree = static_cast<int>(texts.size()) - 1;
   for (int i = 0; i <= degree; ++i) {
-    if (!ReadExactDecimal(texts[static_cast<std::size_t>(i)], separator,
-                          c[static_cast<std::size_t>(degree - i)]))
+    ExactFraction value;
+    if (ReadExactNumberOrFraction(texts[static_cast<std::size_t>(i)], separator, value) !=
+        TextRefusal::None)
       throw std::invalid_argument("unreadable test coefficient " +
                                   texts[static_cast<std::size_t>(i)]);
+    c[static_cast<std::size_t>(degree - i)] = value.numerator;
+    denominators[static_cast<std::size_t>(degree - i)] = value.denominator;
   }
-  return exact::SolveInLibrary(degree, c, precision);
+  return exact::SolveInLibrary(degree, c, precision, WithForms::No, denominators);
 }
 
 }  // namespace zandrix::testing

@@ -161,6 +161,41 @@ TEST(ExactRoots, DecimalCoefficientsAreExact) {
          {"ThreeSeparate", "0.3", "0.2", "0.1"}});
 }
 
+// A fraction is its exact quotient, not a rounded decimal of it: 1/3 x^2 - x + 2/3 has the
+// roots 2 and 1 exactly, and a double root of fractions stays double.
+TEST(ExactRoots, FractionCoefficientsAreExactQuotients) {
+  const Case cases[] = {
+      {"(x-2)(x-1)/3", {"1/3", "-1", "2/3"}, 18, {"TwoSeparate", "2", "1"}},
+      {"(x-1/3)(x-2/7)",
+       {"1", "-13/21", "2/21"},
+       18,
+       {"TwoSeparate", "0.333333333333333333", "0.285714285714285714"}},
+      {"(x-1/3)^2, scaled",
+       {"3/-1", "2", "-1/3"},
+       18,
+       {"TwoIdentical", "0.333333333333333333 (x2)"}},
+      {"(x-1/3)^3",
+       {"1", "-1", "1/3", "-1/27"},
+       18,
+       {"ThreeIdentical", "0.333333333333333333 (x3)"}},
+      {"(x+2/7)(x-1/3)^2, decimals inside",
+       {"2.1/2.1", "-0.8/2.1", "-0.5/6.3", "2E-2/0.63"},
+       6,
+       {"OneSeparateTwoIdentical", "-0.285714", "0.333333 (x2)"}},
+      {"1E4000/3 x - 1E4000", {"0", "1E4000/3", "-1E4000"}, 4, {"OneRoot", "3"}},
+      {"1E-4950/1E4900 x - 1", {"0", "1E-4950/1E4900", "-1"}, 4, {"OneRoot", "1E9850"}},
+  };
+  for (const Case& c : cases) Check(c);
+
+  const ExactSolution s = SolveTexts({"1/3", "-3/-3", "-2/7", "0/5"}, 4);
+  EXPECT_EQ(testing::Show(s.coefficients[3], 4), "0.3333");
+  EXPECT_FALSE(s.coefficientIsOne[3]);
+  EXPECT_EQ(testing::Show(s.coefficients[2], 4), "1");
+  EXPECT_TRUE(s.coefficientIsOne[2]);
+  EXPECT_EQ(testing::Show(s.coefficients[1], 4), "-0.2857");
+  EXPECT_TRUE(s.coefficients[0].IsZero());
+}
+
 // Coefficients and roots far outside the 80-bit range keep every digit.
 TEST(ExactRoots, MagnitudesBeyondTheExtendedRange) {
   Check(

@@ -347,7 +347,7 @@ TEST(ExactCancellation, ACancellableReadOfLongFieldsGivesTheSameIntegers) {
     ASSERT_TRUE(ReadExactDecimal("0." + digits, '.', c[1]));
     ASSERT_TRUE(ReadExactDecimal("-5." + digits.substr(0, length / 2), '.', c[0]));
     const exact::IntegerPolynomial plain = exact::FromDecimals(c, 2);
-    const exact::IntegerPolynomial inPieces = exact::FromDecimals(c, 2, &never);
+    const exact::IntegerPolynomial inPieces = exact::FromDecimals(c, 2, {}, &never);
     ASSERT_EQ(plain.degree, inPieces.degree);
     for (std::size_t i = 0; i < 3; ++i)
       EXPECT_TRUE(fmpz_equal(plain.c[i].get(), inPieces.c[i].get())) << i;

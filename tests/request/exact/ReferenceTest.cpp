@@ -116,5 +116,79 @@ TEST(ExactRootsAgainstReference, RandomFactoredCubics) {
   CompareWithReference(3, 2);
 }
 
+// The same polynomials with their roots and lead divided by small odd numbers, so that the
+// coefficients are fractions no decimal writes, typed as numerator/denominator. The equation
+// line's numbers are the coefficients' values rounded like any number.
+void CompareFractionsWithReference(int degree, unsigned salt) {
+  RandomFactors random(salt);
+  const long cases = testing::RandomCaseCount(150);
+  for (long i = 0; i < cases; ++i) {
+    const int precision = random.Int(2, 18);
+    FactoredPolynomial f = random.Make(degree, precision);
+    f.lead /= random.Int(1, 40) * 2 + 1;
+    for (mpq_class& root : f.roots) root /= random.Int(1, 40) * 2 + 1;
+    if (!f.roots.empty())
+      f.roots.front() += mpq_class(1, random.Int(1, 40) * 2 + 1);
+    const std::vector<mpq_class> c = f.Coefficients();
+    std::array<ExactDecimal, 4> numerators{};
+    ExactDenominators denominators{};
+    std::string typed;
+    for (int k = 0; k <= degree; ++k) {
+      const auto at = static_cast<std::size_t>(k);
+      numerators[at] = testing::ToDecimal(c[at].get_num());
+      if (c[at] != 0)
+        denominators[at] = testing::ToDecimal(c[at].get_den());
+      typed = c[at].get_str() + " " + typed;
+    }
+    SCOPED_TRACE("coefficients (x^0 last): " + typed + " precision " + std::to_string(precision));
+    const ExactSolution got =
+        exact::SolveInLibrary(degree, numerators, precision, WithForms::No, denominators);
+    ASSERT_EQ(testing::Describe(got, precision),
+              testing::Describe(testing::ExpectedSolution(f, precision), precision));
+    for (int k = 0; k <= degree; ++k) {
+      const auto at = static_cast<std::size_t>(k);
+      EXPECT_EQ(got.coefficients[at], testing::RoundSlowly(c[at], precision)) << "power " << k;
+      EXPECT_EQ(got.coefficientIsOne[at], abs(c[at]) == 1) << "power " << k;
+    }
+  }
+}
+
+TEST(ExactRootsAgainstReference, RandomFactoredQuadraticsTypedAsFractions) {
+  CompareFractionsWithReference(2, 3);
+}
+
+TEST(ExactRootsAgainstReference, RandomFactoredCubicsTypedAsFractions) {
+  CompareFractionsWithReference(3, 4);
+}
+
+// Denominators of tens of thousands of digits, beyond the size where a common multiple is
+// sought by a gcd: the product of different ones, or one of equal ones, serves as well.
+TEST(ExactRootsAgainstReference, FractionsWithLongDenominators) {
+  const mpz_class q = mpz_class(7) * testing::PowerOfTen(25000).get_num() + 1;
+  const mpz_class r = mpz_class(3) * testing::PowerOfTen(24000).get_num() - 1;
+  // (x - 2)(x - 1) / q, with the constant term written over q r or q^2.
+  const struct {
+    const char* name;
+    std::array<mpz_class, 3> numerators;  // index = power
+    std::array<mpz_class, 3> denominators;
+  } cases[] = {
+      {"equal denominators", {2, -3, 1}, {q, q, q}},
+      {"different denominators", {2 * r, -3, 1}, {q * r, q, q}},
+      {"a denominator a multiple of another", {2 * q, -3, 1}, {q * q, q, q}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<ExactDecimal, 4> numerators{};
+    ExactDenominators denominators{};
+    for (std::size_t k = 0; k < 3; ++k) {
+      numerators[k] = testing::ToDecimal(c.numerators[k]);
+      if (c.denominators[k] != 1)
+        denominators[k] = testing::ToDecimal(c.denominators[k]);
+    }
+    const ExactSolution got = exact::SolveInLibrary(2, numerators, 6, WithForms::No, denominators);
+    EXPECT_EQ(testing::Describe(got, 6), (std::vector<std::string>{"TwoSeparate", "2", "1"}));
+  }
+}
+
 }  // namespace
 }  // namespace zandrix
