@@ -141,7 +141,9 @@ void EquationOutput::RefuseField(const FieldsReading& reading, const Location& w
     return;
   }
   // A line may hold several fractions: the message says which one divides by zero.
-  Refuse("field " + std::to_string(reading.field + 1) + ": " + std::string(message), where, result);
+  Refuse(FieldText(static_cast<std::size_t>(reading.field) + 1, style_.language) + ": " +
+             std::string(message),
+         where, result);
 }
 
 void EquationOutput::Refuse(std::string_view message, const Location& where, ChunkResult& result) {

@@ -6,6 +6,10 @@ std::string_view LineWord(Language language) {
   return language == Language::Dutch ? "regel" : "line";
 }
 
+std::string FieldText(std::size_t number, Language language) {
+  return (language == Language::Dutch ? "veld " : "field ") + std::to_string(number);
+}
+
 std::string_view LineTooLongText(Language language) {
   return language == Language::Dutch ? "regel te lang" : "line too long";
 }

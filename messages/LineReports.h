@@ -12,6 +12,9 @@ namespace zandrix {
 // the line's number after LineWord: "line 10: " or "regel 10: ".
 std::string_view LineWord(Language language);
 
+// The field of a line that a report is about, counted from 1: "field 2" or "veld 2".
+std::string FieldText(std::size_t number, Language language);
+
 // A line longer than the companion reads: "line too long".
 std::string_view LineTooLongText(Language language);
 

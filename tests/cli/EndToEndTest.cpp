@@ -293,7 +293,7 @@ TEST(ZandrixSolve, FractionFieldsAndTheirMessage) {
   const SolverRun dutch =
       RunSolver({"--language", "nl", "--decimal", "comma", "1,5/4", "0/0", "2"});
   EXPECT_EQ(dutch.status, 1);
-  EXPECT_EQ(dutch.err, "field 2: Fout: deling door nul\n");
+  EXPECT_EQ(dutch.err, "veld 2: Fout: deling door nul\n");
 }
 
 // An installed companion whose exact solver's library will not load: --exact stops before

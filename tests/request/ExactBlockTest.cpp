@@ -41,10 +41,13 @@ Blocks SolveLine(const std::vector<std::string>& texts, bool exact, int digits =
   RequestResult result{};
   if (exact) {
     // As the window runs it: read, solve, write.
-    const std::optional<ExactProblem> problem = ReadExactProblem(
-        std::span(pointers.data(), texts.size()), precision, style.decimalSeparator);
+    FieldsReading reading;
+    const std::optional<ExactProblem> problem =
+        ReadExactProblem(std::span(pointers.data(), texts.size()), precision,
+                         style.decimalSeparator, WithForms::No, &reading);
     if (!problem)
-      return {{RequestOutcome::InputError, Fault::None}, transcript.lines};
+      return {{RequestOutcome::InputError, Fault::None, MessageOfRefusal(reading.refusal)},
+              transcript.lines};
     const ExactCancel never{false};
     WriteExactBlock(*problem, *SolveExactProblem(*problem, never), transcript, style);
     return {{RequestOutcome::Solved, Fault::None}, transcript.lines};
