@@ -141,7 +141,7 @@ void GraphLink::update() {
   }
   cancelSolve();
   window_->SetModel(FromExact(solutions_.at(kPlacingDigits), solutions_.at(shownDigits),
-                              shownDigits, style_.decimalSeparator, forms_));
+                              shownDigits, style_.decimalSeparator, forms_, style_.language));
 }
 
 void GraphLink::startSolve(int digits, bool forms) {

@@ -43,7 +43,7 @@ std::string Text(const RoundedDecimal& value, int precision, char separator) {
 }  // namespace
 
 GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, int precision,
-                     char decimalSeparator, bool withForms) {
+                     char decimalSeparator, bool withForms, Language language) {
   GraphModel model;
   model.solved = true;
   model.kind = shown.kind;
@@ -65,7 +65,7 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
       root.imText = Text(text.im, precision, decimalSeparator);
     root.line.assign(line, RootLineTo(line, shown.kind, i, text, precision, decimalSeparator));
     if (withForms)
-      AppendShownForms(root.form, text);
+      AppendShownForms(root.form, text, FormIntegers{LongIntegers::Shortened, language});
     model.roots.push_back(std::move(root));
   }
 

@@ -199,5 +199,30 @@ TEST_F(FromExactTest, FormsAgreeWithTheExactTranscript) {
   EXPECT_EQ(model.roots[1].form, "(3 - sqrt(5))/2");
 }
 
+// A form's integers of thousands of digits reach the graph's labels and description shortened, as
+// the output pane shows them, in the graph's language.
+TEST_F(FromExactTest, LongFormIntegersAreShortenedInTheLanguage) {
+  std::array<ExactDecimal, 4> coefficients{};
+  ASSERT_TRUE(ReadExactDecimal("1." + std::string(3000, '0') + "1", '.', coefficients[0]));
+  ASSERT_TRUE(ReadExactDecimal("-1", '.', coefficients[1]));
+  ASSERT_TRUE(ReadExactDecimal("-1", '.', coefficients[2]));
+  ASSERT_TRUE(ReadExactDecimal("1", '.', coefficients[3]));
+  const ExactSolution placing = SolveExactly(3, coefficients, 18);
+  const ExactSolution shown = SolveExactly(3, coefficients, 4, WithForms::Yes);
+  const struct {
+    Language language;
+    const char* leftOut;
+  } rows[] = {{Language::English, "digits left out"}, {Language::Dutch, "cijfers weggelaten"}};
+  for (const auto& row : rows) {
+    const GraphModel model = FromExact(placing, shown, 4, '.', true, row.language);
+    bool anyShortened = false;
+    for (const GraphRoot& root : model.roots) {
+      EXPECT_LT(root.form.size(), 2000u);
+      anyShortened = anyShortened || root.form.find(row.leftOut) != std::string::npos;
+    }
+    EXPECT_TRUE(anyShortened);
+  }
+}
+
 }  // namespace
 }  // namespace zandrix::graph
