@@ -375,6 +375,9 @@ void ExpectStopsSoonWhereverCancelled(int degree, const std::array<ExactDecimal,
     std::thread solve([&] {
       exact::SolveInLibraryUnlessCancelled(degree, c, 18, cancel, forms);
       ended = Clock::now();
+      // FLINT's integer cache is the thread's own: a thread that ends gives it back, as the
+      // window's solve threads do.
+      exact::ReleaseLibraryThreadCaches();
     });
     std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(whole * fraction));
     const Clock::time_point cancelled = Clock::now();
