@@ -8,10 +8,6 @@
 namespace zandrix::exact {
 namespace {
 
-bool Cancelled(const ExactCancel* cancel) {
-  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
-}
-
 // Pieces of at most this many digits are written by the library at once: a few milliseconds.
 constexpr std::size_t kPieceDigits = std::size_t{1} << 17;
 

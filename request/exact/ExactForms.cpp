@@ -18,10 +18,6 @@
 namespace zandrix::exact {
 namespace {
 
-bool Cancelled(const ExactCancel* cancel) {
-  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
-}
-
 class Rational {
  public:
   Rational() { fmpq_init(value_); }

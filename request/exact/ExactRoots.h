@@ -73,6 +73,11 @@ ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coeffi
 // Reading the flag costs nothing measurable.
 using ExactCancel = std::atomic<bool>;
 
+// Whether a solve given `cancel` (none: it cannot be stopped) is to stop now.
+inline bool Cancelled(const ExactCancel* cancel) {
+  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
+
 // SolveExactly that can be stopped: nothing (std::nullopt) when the solve found `cancel` set,
 // else the same solution SolveExactly gives (a flag set during its last step may come too late
 // to stop it). A cancelled solve leaves nothing behind; the flag is only read, so the caller

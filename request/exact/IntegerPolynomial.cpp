@@ -9,10 +9,6 @@
 namespace zandrix::exact {
 namespace {
 
-bool Cancelled(const ExactCancel* cancel) {
-  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
-}
-
 // A cancellable read takes digits in pieces of at most this many: a few milliseconds each.
 constexpr std::size_t kPieceDigits = std::size_t{1} << 17;
 

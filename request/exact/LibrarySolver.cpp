@@ -15,10 +15,6 @@
 namespace zandrix {
 namespace {
 
-bool Cancelled(const ExactCancel* cancel) {
-  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
-}
-
 // A coefficient as the equation line shows it, rounded like any other number there.
 RoundedDecimal RoundCoefficient(const ExactDecimal& value, const ExactDecimal& denominator,
                                 int precision) {

@@ -11,10 +11,6 @@
 namespace zandrix::exact {
 namespace {
 
-bool Cancelled(const ExactCancel* cancel) {
-  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
-}
-
 constexpr unsigned kTrialBound = 1000;
 constexpr std::size_t kTrialPrimeCount = 168;  // the primes below 1000
 
