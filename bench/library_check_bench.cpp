@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ExactLoader.h"
+#include "Measures.h"
 #include "Sha256.h"
 
 namespace {
@@ -71,11 +72,6 @@ double DigestMicroseconds(const char* file, zandrix::Sha256::Instructions instru
   ::close(fd);
   const std::string hex = digest.HexDigest();
   return hex.empty() ? -1 : ProcessorMicroseconds() - start;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 }  // namespace

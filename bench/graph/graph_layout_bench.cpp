@@ -26,6 +26,7 @@
 #include "GraphLayout.h"
 #include "GraphModelFromExact.h"
 #include "GraphPainter.h"
+#include "Measures.h"
 
 namespace {
 
@@ -117,12 +118,6 @@ Outcome RunChild(const char* self, std::size_t which) {
                  std::sscanf(buffer, "%lf %lf", &out.solvedMs, &out.drawnMs) == 2;
   out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
   return out;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "GraphWindow.h"
 #include "MainWindow.h"
 #include "MainWindowControls.h"
+#include "Measures.h"
 
 using zandrix::testing::Controls;
 
@@ -142,12 +143,6 @@ bool RunChild(const char* self, const char* which, double& ms, long& kb) {
   int status = 0;
   waitpid(pid, &status, 0);
   return n > 0 && std::sscanf(buffer, "%lf %ld", &ms, &kb) == 2;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+#include "Measures.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -192,12 +194,6 @@ std::optional<Sample> Measure(Display* display, const std::string& path,
   if (!painted)
     return std::nullopt;
   return sample;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Summary {

@@ -38,14 +38,9 @@
 #include "LongField.h"
 #include "MainWindow.h"
 #include "MainWindowControls.h"
+#include "Measures.h"
 
 namespace {
-
-double ThreadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 struct Stall {
   double ms = 0;

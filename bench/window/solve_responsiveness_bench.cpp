@@ -55,6 +55,7 @@
 #include "GraphWindow.h"
 #include "MainWindow.h"
 #include "MainWindowControls.h"
+#include "Measures.h"
 
 namespace {
 
@@ -232,16 +233,6 @@ void Measure(MainWindow& window, const Line& line, double limitSeconds) {
               controls.TxtOutput->document()->blockCount() > outputBefore ? "yes" : "no");
 }
 
-// The longest gap between ticks of a 10 ms timer until `done`, or SECONDS; returns the seconds
-// taken, and whether `done` came.
-// The event thread's own CPU time in milliseconds: a long gap with little of it was the machine's
-// other work, not this program's.
-double ThreadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 struct Watch {
   double seconds = 0;
   double worstGapMs = 0;
@@ -250,6 +241,8 @@ struct Watch {
   bool done = false;
 };
 
+// The longest gap between ticks of a 10 ms timer until `done`, or `limitSeconds`; the seconds
+// taken, and whether `done` came.
 template <typename Done>
 Watch WatchEventLoop(Done done, double limitSeconds) {
   Watch watch;
