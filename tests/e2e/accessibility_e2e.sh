@@ -2,15 +2,15 @@
 # The window as a screen reader such as Orca sees it: a D-Bus session of its own with the
 # accessibility bus, an Xvfb display, and the program with Qt's AT-SPI bridge switched on. The
 # walk of the accessible tree and the checks are in accessibility_e2e.py.
-# Usage: accessibility_e2e.sh <Zandrix executable>. Exit 77 (skipped) when the tools are missing
-# or the accessibility bus cannot be started.
+# Usage: accessibility_e2e.sh <Zandrix executable>. Fails when the tools are missing
+# or the accessibility bus cannot be started (scripts/install-deps.sh test installs them).
 set -u
 
 # A session bus of our own, so that the accessibility bus and its registry are ours too.
 if [ -z "${ZANDRIX_A11Y_SESSION:-}" ]; then
   if ! command -v dbus-run-session >/dev/null 2>&1; then
-    echo "SKIP: dbus-run-session is not installed"
-    exit 77
+    echo "FAIL: dbus-run-session is not installed"
+    exit 1
   fi
   ZANDRIX_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
@@ -22,8 +22,8 @@ require_tools Xvfb xdotool dbus-send
 python=/usr/bin/python3
 if ! "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
     >/dev/null 2>&1; then
-  echo "SKIP: python3-pyatspi is not installed"
-  exit 77
+  echo "FAIL: python3-pyatspi is not installed"
+  exit 1
 fi
 copy_program "${1:?usage: accessibility_e2e.sh <Zandrix executable>}"
 start_x
@@ -33,9 +33,9 @@ start_x
 address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
   org.a11y.Bus.GetAddress 2>"$work/a11y-bus.log")
 if [ -z "$address" ]; then
-  echo "SKIP: the accessibility bus did not start"
+  echo "FAIL: the accessibility bus did not start"
   cat "$work/a11y-bus.log"
-  exit 77
+  exit 1
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

@@ -5,7 +5,7 @@
 # and Alt+X must then end the program: a loader stuck in open() would keep its lock, and the
 # program's exit would wait on it for ever.
 # Usage: damaged_library_e2e.sh <Zandrix executable> <libzandrix-exact.so> fifo|truncated|zeroed.
-# Exit 77 when the X tools are missing.
+# Fails when the X tools are missing.
 set -u
 . "$(dirname "$0")/x_session.sh"
 

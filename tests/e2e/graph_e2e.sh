@@ -2,7 +2,7 @@
 # The graph window on a real X display: after a solve, Ctrl+G maps a window titled "Graph" that
 # shows a painted picture; "Save picture..." writes an SVG file that parses; Esc closes the
 # graph, and Alt+X stores it as closed.
-# Usage: graph_e2e.sh <path of the built Zandrix>. Exit 77 when the X tools are missing.
+# Usage: graph_e2e.sh <path of the built Zandrix>. Fails when the X tools are missing.
 set -u
 . "$(dirname "$0")/x_session.sh"
 

@@ -3,7 +3,7 @@
 # close, it opens again at the start beside the main window, and the main window keeps the
 # keyboard: the coefficients typed at once, without a click, go into its fields and solve, and
 # the graph draws their equation.
-# Usage: graph_restart_focus_e2e.sh <Zandrix executable>. Exit 77 (skipped) without the tools.
+# Usage: graph_restart_focus_e2e.sh <Zandrix executable>. Fails without the tools.
 set -u
 
 . "$(dirname "$0")/x_session.sh"

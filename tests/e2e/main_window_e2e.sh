@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the built program in a real X server, solves x^2 - 3x + 2 = 0 from the keyboard, reads
 # the output pane back through the clipboard and closes the window with Alt+X.
-# Usage: main_window_e2e.sh <path of the built Zandrix>. Exit 77 when the X tools are missing.
+# Usage: main_window_e2e.sh <path of the built Zandrix>. Fails when the X tools are missing.
 set -u
 . "$(dirname "$0")/x_session.sh"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: a copy of Zandrix reads the settings file beside it at start-up and writes it
 # back when closed with Alt+X, on a real X display (Xvfb, no window manager).
-# Usage: settings_e2e.sh <Zandrix executable>. Exit 77 (skipped) without Xvfb or xdotool.
+# Usage: settings_e2e.sh <Zandrix executable>. Fails without Xvfb or xdotool.
 set -u
 
 . "$(dirname "$0")/x_session.sh"

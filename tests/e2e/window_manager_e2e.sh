@@ -2,7 +2,7 @@
 # End to end under a real window manager (openbox on Xvfb): the stored outer size and place of
 # the window, frame included, come back unchanged at every start, although the window manager
 # frames the window only after the settings file has been read.
-# Usage: window_manager_e2e.sh <Zandrix executable>. Exit 77 (skipped) without the tools.
+# Usage: window_manager_e2e.sh <Zandrix executable>. Fails without the tools.
 set -u
 
 . "$(dirname "$0")/x_session.sh"

@@ -3,7 +3,7 @@
 # stored place, that a user's move in the first seconds stands, that a place the window manager
 # refuses is given up, and that a maximised window stores the rectangle the window manager
 # gives it.
-# Usage: window_placement_e2e.sh <Zandrix executable>. Exit 77 (skipped) without the tools.
+# Usage: window_placement_e2e.sh <Zandrix executable>. Fails without the tools.
 set -u
 
 . "$(dirname "$0")/x_session.sh"

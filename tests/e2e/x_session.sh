@@ -2,12 +2,12 @@
 # own (the settings file lives beside the executable), an Xvfb display, and the start and close
 # of the program. Every helper fails the test with its log on screen.
 
-# require_tools TOOL...: exit 77 (skipped) when one is missing.
+# require_tools TOOL...: fails when one is missing (scripts/install-deps.sh test installs them).
 require_tools() {
   for tool in "$@"; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "SKIP: $tool is not installed"
-      exit 77
+      echo "FAIL: $tool is not installed"
+      exit 1
     fi
   done
 }

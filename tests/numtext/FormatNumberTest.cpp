@@ -134,10 +134,10 @@ class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
-        std::setlocale(LC_ALL, "nl_NL.UTF-8") == nullptr) {
-      GTEST_SKIP() << "no comma-decimal locale installed";
-    }
+    // locales-all (scripts/install-deps.sh test) provides both.
+    ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr ||
+                std::setlocale(LC_ALL, "nl_NL.UTF-8") != nullptr)
+        << "no comma-decimal locale installed";
   }
   void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
   std::string saved_;

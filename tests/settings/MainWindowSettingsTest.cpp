@@ -95,8 +95,8 @@ const char kDesignedOptions[] =
     "[Options]\nLanguage=0\nToolbar=1\nHints=1\nPrecision=4\nDecimalSep=0\n";
 
 TEST_F(MainWindowSettingsTest, FirstRunKeepsTheDesignAndTheFirstSaveWritesAllKeysInOrder) {
-  if (!At96PixelsPerInch())
-    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  ASSERT_TRUE(At96PixelsPerInch())
+      << "font sizes are checked at 96 pixels per inch (offscreen platform)";
   const QRect designed = window_->frameGeometry();
   window_->LoadSettings();
   EXPECT_EQ(window_->frameGeometry(), designed);
@@ -144,8 +144,8 @@ TEST_F(MainWindowSettingsTest, OnlyAPlaceTheFileGivesIsSetSoTheWindowManagerChoo
 }
 
 TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
-  if (!At96PixelsPerInch())
-    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  ASSERT_TRUE(At96PixelsPerInch())
+      << "font sizes are checked at 96 pixels per inch (offscreen platform)";
   window_->move(-40, 70);
   window_->resize(500, 600);
   QFont font = Controls(*window_).FontDialog->TextFont();
@@ -185,8 +185,8 @@ TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
 }
 
 TEST_F(MainWindowSettingsTest, AFileWithSomeKeysChangesOnlyThoseAndTheSaveAddsTheRest) {
-  if (!At96PixelsPerInch())
-    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  ASSERT_TRUE(At96PixelsPerInch())
+      << "font sizes are checked at 96 pixels per inch (offscreen platform)";
   WriteIni("[Options]\nPrecision=9\n\n[Font]\nBold=1\n");
   const QRect designed = window_->frameGeometry();
   window_->LoadSettings();
@@ -204,8 +204,8 @@ TEST_F(MainWindowSettingsTest, AFileWithSomeKeysChangesOnlyThoseAndTheSaveAddsTh
 }
 
 TEST_F(MainWindowSettingsTest, ForeignSectionsKeysAndCommentsSurviveASaveByteForByte) {
-  if (!At96PixelsPerInch())
-    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  ASSERT_TRUE(At96PixelsPerInch())
+      << "font sizes are checked at 96 pixels per inch (offscreen platform)";
   const std::string before =
       "; Zandrix settings, edited by hand\r\n"
       "[Recent]\r\n"
@@ -420,8 +420,8 @@ TEST_F(MainWindowSettingsTest, ValuesTheLoadKeepsAreWrittenBackAsTheyAre) {
 }
 
 TEST_F(MainWindowSettingsTest, FontSizesPassThroughWholePoints) {
-  if (!At96PixelsPerInch())
-    GTEST_SKIP() << "font sizes are checked at 96 pixels per inch";
+  ASSERT_TRUE(At96PixelsPerInch())
+      << "font sizes are checked at 96 pixels per inch (offscreen platform)";
   struct Case {
     int pixels;
     const char* storedSize;
