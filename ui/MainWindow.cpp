@@ -32,6 +32,7 @@
 #include "FontDialog.h"
 #include "FormatNumber.h"
 #include "GraphLink.h"
+#include "GuardedApplication.h"
 #include "LongField.h"
 #include "MessageTexts.h"
 #include "OuterGeometry.h"
@@ -59,21 +60,10 @@ QString TextOf(zandrix::Message id, zandrix::Language language) {
   return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
 }
 
-template <typename Body>
-void RunGuarded(Body&& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    UserFeedback::ShowError(QString::fromUtf8(e.what()));
-  } catch (...) {
-    UserFeedback::ShowError(QStringLiteral("Unknown error"));
-  }
-}
-
 }  // namespace
 
 auto MainWindow::guarded(void (MainWindow::*handler)()) {
-  return [this, handler]() { RunGuarded([this, handler] { (this->*handler)(); }); };
+  return [this, handler]() { GuardedApplication::Guard([this, handler] { (this->*handler)(); }); };
 }
 
 zandrix::SettingsLocation MainWindow::SettingsFileOfThisProgram() {
@@ -145,7 +135,9 @@ void MainWindow::connectHandlers() {
   connect(ui_.fontButton, &QToolButton::clicked, this, guarded(&MainWindow::chooseFont));
   connect(ui_.aboutButton, &QToolButton::clicked, this, guarded(&MainWindow::showAbout));
   const auto languageHandler = [this](std::uint8_t language) {
-    return [this, language] { RunGuarded([this, language] { ApplyLanguage(language); }); };
+    return [this, language] {
+      GuardedApplication::Guard([this, language] { ApplyLanguage(language); });
+    };
   };
   connect(ui_.englishButton, &QToolButton::clicked, this, languageHandler(0));
   connect(ui_.dutchButton, &QToolButton::clicked, this, languageHandler(1));
@@ -172,8 +164,9 @@ void MainWindow::connectHandlers() {
   connect(ui_.dutchAction, &QAction::triggered, this, languageHandler(1));
   connect(ui_.aboutAction, &QAction::triggered, this, guarded(&MainWindow::showAbout));
 
-  connect(qApp, &QGuiApplication::commitDataRequest, this,
-          [this](QSessionManager& manager) { RunGuarded([&] { commitData(manager); }); });
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    GuardedApplication::Guard([&] { commitData(manager); });
+  });
 }
 
 // --- Settings -----------------------------------------------------------------------------
@@ -324,7 +317,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   // Qt sends the first show event before the window appears on the screen.
   if (!shown_ && !event->spontaneous()) {
     shown_ = true;
-    RunGuarded([this] { firstShown(); });
+    GuardedApplication::Guard([this] { firstShown(); });
     outerGeometry_->WatchForFrame();
   }
   QMainWindow::showEvent(event);
@@ -338,7 +331,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   bool mayClose = false;  // a failure while saving keeps the window open
-  RunGuarded([&] { mayClose = SaveSettings(); });
+  GuardedApplication::Guard([&] { mayClose = SaveSettings(); });
   if (mayClose) {
     event->accept();
   } else {
@@ -500,7 +493,7 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
       [this, problem, style = style_, status,
        graphRequest](const zandrix::ExactSolution& solution) {
         solveWait_.reset();
-        RunGuarded([&] {
+        GuardedApplication::Guard([&] {
           OutputTranscript transcript(ui_.output, outputLines_);
           // A form's integers of many thousand digits would take the pane seconds to lay out.
           zandrix::WriteExactBlock(*problem, solution, transcript, style,

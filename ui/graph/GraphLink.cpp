@@ -6,13 +6,13 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
-#include <exception>
 
 #include "BackgroundSolve.h"
 #include "ExactRequest.h"
 #include "FormatNumber.h"
 #include "GraphModelFromExact.h"
 #include "GraphWindow.h"
+#include "GuardedApplication.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "UserFeedback.h"
@@ -22,18 +22,6 @@ namespace {
 
 // The digits of the solution that places the curve and the markers.
 constexpr int kPlacingDigits = 18;
-
-// Runs `body` from the event loop: anything it throws ends in the error box.
-template <typename Body>
-void Guarded(Body&& body) {
-  try {
-    body();
-  } catch (const std::exception& error) {
-    UserFeedback::ShowError(QString::fromUtf8(error.what()));
-  } catch (...) {
-    UserFeedback::ShowError(QStringLiteral("Unknown error"));
-  }
-}
 
 }  // namespace
 
@@ -162,7 +150,7 @@ void GraphLink::startSolve(int digits, bool forms) {
 }
 
 void GraphLink::solveEnded(int digits, bool forms, const zandrix::ExactSolution& solution) {
-  Guarded([&] {
+  GuardedApplication::Guard([&] {
     solvingDigits_ = 0;
     // A solution with the forms takes the place of one without.
     solutions_.insert_or_assign(digits, solution);
