@@ -83,10 +83,11 @@ MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, char regionalDeci
 
   ui_.SetUp(this);
   for (QLineEdit* field : ui_.AllCoefficients()) LongField::Watch(field, style_.language);
+  graph_ = new zandrix::graph::GraphLink(this);
+  graph_->SetTextStyle(style_);
+  graph_->SetPrecision(ui_.precision->Value());
   connectHandlers();
   ui_.precision->SetDecimalSeparator(style_.decimalSeparator);
-  graph_ = new zandrix::graph::GraphLink(this, ui_.optionsMenu, ui_.precision, ui_.decimalPoint);
-  graph_->SetTextStyle(style_);
   exactSolve_ = new BackgroundSolve(this);
   ui_.secondDegree.coefficients.front()->setFocus();  // typing can start at once
   setMinimumSize(kMinimumSize);
@@ -152,8 +153,9 @@ void MainWindow::connectHandlers() {
   connect(ui_.okButton, &QPushButton::clicked, this, guarded(&MainWindow::solveActiveTab));
   connect(ui_.clearButton, &QPushButton::clicked, this, guarded(&MainWindow::clearOutput));
   connect(ui_.closeButton, &QPushButton::clicked, this, &QWidget::close);
-  connect(ui_.decimalPoint, &RadioGroup::Click, this, guarded(&MainWindow::changeDecimalPoint));
-  connect(ui_.fontDialog, &TextFontDialog::Apply, this, guarded(&MainWindow::applyFont));
+  connect(ui_.decimalPoint, &RadioGroup::currentIndexChanged, this,
+          guarded(&MainWindow::changeDecimalPoint));
+  connect(ui_.fontDialog, &TextFontDialog::applied, this, guarded(&MainWindow::applyFont));
 
   connect(ui_.exitAction, &QAction::triggered, this, &QWidget::close);
   connect(ui_.optionsMenu, &QMenu::aboutToShow, this, guarded(&MainWindow::syncOptionsMenu));
@@ -163,6 +165,8 @@ void MainWindow::connectHandlers() {
   connect(ui_.englishAction, &QAction::triggered, this, languageHandler(0));
   connect(ui_.dutchAction, &QAction::triggered, this, languageHandler(1));
   connect(ui_.aboutAction, &QAction::triggered, this, guarded(&MainWindow::showAbout));
+  connect(ui_.graphAction, &QAction::triggered, this, guarded(&MainWindow::openGraph));
+  connect(ui_.precision, &SpinEdit::textChanged, this, guarded(&MainWindow::followPrecision));
 
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
     GuardedApplication::Guard([&] { commitData(manager); });
@@ -191,7 +195,7 @@ zandrix::WindowSettings MainWindow::CurrentSettings() const {
   settings.toolbar = !ui_.toolBar->isHidden();
   settings.hints = showHint_;
   settings.precision = ui_.precision->Value();
-  settings.decimalSeparator = ui_.decimalPoint->ItemIndex();
+  settings.decimalSeparator = ui_.decimalPoint->currentIndex();
   settings.exact = ui_.exactAction->isChecked();
   settings.forms = ui_.formsAction->isChecked();
   settings.graph = zandrix::StoredGraphPlacementOf(graph_->Placement(), graph_->ShouldStore());
@@ -230,7 +234,7 @@ void MainWindow::ApplySettings(const zandrix::WindowSettings& settings) {
   showHint_ = settings.hints;
   ui_.hintsButton->setChecked(showHint_);
   ui_.precision->SetValue(settings.precision);
-  ui_.decimalPoint->SetItemIndex(settings.decimalSeparator);
+  ui_.decimalPoint->setCurrentIndex(settings.decimalSeparator);
   ui_.exactAction->setChecked(settings.exact);
   // Forms without the exact mode stay off, as turning the mode off leaves them.
   ui_.formsAction->setChecked(settings.exact && settings.forms);
@@ -341,17 +345,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Keys reach the window only when the focused control did not take them. The output pane
-  // and the equation memos are multi-line and keep Enter and Esc to themselves.
+  // and the equation boxes are multi-line and keep Enter and Esc to themselves.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool escape = event->key() == Qt::Key_Escape;
-  const bool inMemo = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()) != nullptr;
+  const bool inMultiLine = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()) != nullptr;
   if (escape && exactSolve_->Busy()) {
     // Esc during an exact solve stops it and leaves the output pane as it is.
     event->accept();
     cancelExactSolve();
     return;
   }
-  if ((enter || escape) && !inMemo) {
+  if ((enter || escape) && !inMultiLine) {
     event->accept();
     (enter ? ui_.okButton : ui_.clearButton)->click();
     return;
@@ -387,7 +391,7 @@ void MainWindow::toggleHints() {
 }
 
 void MainWindow::chooseFont() {
-  if (ui_.fontDialog->Execute())
+  if (ui_.fontDialog->exec() == QDialog::Accepted)
     applyFont();
 }
 
@@ -404,6 +408,10 @@ void MainWindow::applyFont() {
 
 void MainWindow::showAbout() {
   aboutBox_->exec();
+}
+
+void MainWindow::openGraph() {
+  graph_->Open();
 }
 
 // --- Requests -----------------------------------------------------------------------------
@@ -434,7 +442,7 @@ void MainWindow::solve(const DegreeTab& tab) {
                             transcript, precision, style_);
   transcript.Finish();  // the new lines are shown, and announced, before any error box
   if (report(result, tab.status))
-    graph_->Solved(graphRequestOf(tab));
+    graph_->Solved({graphRequestOf(tab), std::nullopt});
 }
 
 zandrix::graph::GraphRequest MainWindow::graphRequestOf(const DegreeTab& tab) const {
@@ -500,8 +508,7 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
                                    zandrix::LongIntegers::Shortened);
           transcript.Finish();  // the new lines are shown, and announced, before any error box
           if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
-            graph_->SolvedExactly(*graphRequest, *problem, solution, problem->digits,
-                                  problem->forms);
+            graph_->Solved({*graphRequest, {{*problem, solution}}});
         });
       },
       [this](const QString& message) {
@@ -554,11 +561,17 @@ void MainWindow::changeDecimalPoint() {
           zandrix::FormatNumber(*values[i], ui_.precision->Value(), style_.decimalSeparator));
     }
   }
+  graph_->Refresh();
+}
+
+void MainWindow::followPrecision() {
+  graph_->SetPrecision(ui_.precision->Value());
+  graph_->Refresh();
 }
 
 void MainWindow::followDecimalPointGroup() {
   const std::optional<char> separator =
-      zandrix::DecimalSeparatorOfItem(ui_.decimalPoint->ItemIndex());
+      zandrix::DecimalSeparatorOfItem(ui_.decimalPoint->currentIndex());
   if (!separator)
     return;
   style_.decimalSeparator = *separator;

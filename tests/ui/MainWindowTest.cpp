@@ -581,7 +581,7 @@ TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
   EXPECT_EQ(Output(), english);
   // The status line is no written text: its message follows the language.
   EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Fout: invoer moet een getal zijn");
-  EXPECT_EQ(Controls(*window).GrpDecimal->ItemIndex(), 1);
+  EXPECT_EQ(Controls(*window).GrpDecimal->currentIndex(), 1);
   EXPECT_TRUE(Controls(*window).GrpDecimal->Button(1)->isChecked());
   EXPECT_EQ(Controls(*window).GrpDecimal->Button(1)->text(), "Komma");
   EXPECT_EQ(window->Style().decimalSeparator, ',');
@@ -603,7 +603,7 @@ TEST_F(MainWindowTest, TwoWindowsTakingTurnsKeepTheirOwnLanguageAndDecimalPoint)
   dutch.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dutch));
   dutch.ApplyLanguage(1);
-  Controls(dutch).GrpDecimal->SetItemIndex(1);
+  Controls(dutch).GrpDecimal->setCurrentIndex(1);
   const auto solve = [](MainWindow& w, const char* a, const char* b, const char* c) {
     Controls(w).PageControl->setCurrentWidget(Controls(w).TabSheet3);
     Controls(w).TxtA2->setText(QString::fromLatin1(a));
