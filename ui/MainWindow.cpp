@@ -24,7 +24,6 @@
 #include "Accessibility.h"
 #include "Artwork.h"
 #include "BackgroundSolve.h"
-#include "CaptionLanguage.h"
 #include "ColorValue.h"
 #include "ExactLoader.h"
 #include "ExactRequest.h"
@@ -48,6 +47,7 @@
 #include "TextStyle.h"
 #include "UserFeedback.h"
 #include "WaitCursor.h"
+#include "WindowTranslation.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ zandrix::WindowSettings MainWindow::CurrentSettings() const {
   settings.language = storedLanguage_;
   // isHidden, not isVisible: the toolbar of a window not shown yet counts as shown.
   settings.toolbar = !ui_.toolBar->isHidden();
-  settings.hints = showHint_;
+  settings.hints = showToolTips_;
   settings.precision = ui_.precision->Value();
   settings.decimalSeparator = ui_.decimalPoint->currentIndex();
   settings.exact = ui_.exactAction->isChecked();
@@ -231,8 +231,8 @@ void MainWindow::ApplySettings(const zandrix::WindowSettings& settings) {
 
   storedLanguage_ = settings.language;
   ui_.toolBar->setVisible(settings.toolbar);
-  showHint_ = settings.hints;
-  ui_.hintsButton->setChecked(showHint_);
+  showToolTips_ = settings.hints;
+  ui_.hintsButton->setChecked(showToolTips_);
   ui_.precision->SetValue(settings.precision);
   ui_.decimalPoint->setCurrentIndex(settings.decimalSeparator);
   ui_.exactAction->setChecked(settings.exact);
@@ -288,7 +288,7 @@ void MainWindow::ApplyLanguage(std::uint8_t language) {
   aboutBox_->SetLanguage(style_.language);
   ui_.fontDialog->SetLanguage(style_.language);
   graph_->SetTextStyle(style_);
-  ApplyCaptions(this, ui_.degreeTabs, dutch);
+  RetranslateWindow(this, ui_.degreeTabs, dutch);
   for (QLineEdit* field : ui_.AllCoefficients()) LongField::SetLanguage(field, style_.language);
   UseQtTranslation(style_.language);
   for (QLabel* status : {ui_.secondDegree.status, ui_.thirdDegree.status})
@@ -365,7 +365,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // The toolbar buttons' tooltips show only while the hint switch is on.
-  if (event->type() == QEvent::ToolTip && !showHint_)
+  if (event->type() == QEvent::ToolTip && !showToolTips_)
     return true;
   return QMainWindow::eventFilter(watched, event);
 }
@@ -376,7 +376,7 @@ void MainWindow::syncOptionsMenu() {
   const bool toolBarShown = !ui_.toolBar->isHidden();
   ui_.toolBarAction->setChecked(toolBarShown);
   ui_.hintsAction->setEnabled(toolBarShown);
-  ui_.hintsAction->setChecked(toolBarShown && showHint_);
+  ui_.hintsAction->setChecked(toolBarShown && showToolTips_);
 }
 
 void MainWindow::toggleToolBar() {
@@ -384,10 +384,10 @@ void MainWindow::toggleToolBar() {
 }
 
 void MainWindow::toggleHints() {
-  showHint_ = !showHint_;
-  if (!showHint_)
+  showToolTips_ = !showToolTips_;
+  if (!showToolTips_)
     QToolTip::hideText();
-  ui_.hintsButton->setChecked(showHint_);
+  ui_.hintsButton->setChecked(showToolTips_);
 }
 
 void MainWindow::chooseFont() {

@@ -61,7 +61,7 @@ class MainWindow : public QMainWindow {
   const zandrix::TextStyle& Style() const { return style_; }
 
   // Whether the toolbar buttons show their tooltips.
-  bool ShowHint() const { return showHint_; }
+  bool ShowsToolTips() const { return showToolTips_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -105,7 +105,7 @@ class MainWindow : public QMainWindow {
 
   MainWindowLayout ui_;
   zandrix::SettingsLocation settingsFile_;
-  bool showHint_ = true;
+  bool showToolTips_ = true;
   // The stored language byte may name no language; the texts then stay in the last one.
   std::uint8_t storedLanguage_ = 0;
   zandrix::TextStyle style_;

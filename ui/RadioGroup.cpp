@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
-QRect EtchedGroupBox::ClientRect() const {
+QRect EtchedGroupBox::ChildArea() const {
   const int top = fontMetrics().height();
   return QRect(2, top, width() - 4, height() - top - 2);
 }
@@ -131,7 +131,7 @@ void RadioGroup::layoutButtons() {
     return;
   // One column: the items share the client height evenly, each centred in its row, but never
   // lower than the radio indicator, which would clip it.
-  const QRect client = ClientRect();
+  const QRect client = ChildArea();
   const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
   const int rowHeight =
       std::max(client.height() / static_cast<int>(buttons_.size()), indicator + 1);

@@ -19,7 +19,7 @@ class EtchedGroupBox : public QGroupBox {
       : QGroupBox(title, parent) {}
 
   // Where placed children may go: inside the frame, below the caption.
-  QRect ClientRect() const;
+  QRect ChildArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

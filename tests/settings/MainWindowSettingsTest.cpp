@@ -178,7 +178,7 @@ TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
   EXPECT_EQ(Controls(*window_).TxtOutput->font(), loaded);  // ApplyFont ran
   EXPECT_EQ(window_->StoredLanguage(), 1);
   EXPECT_TRUE(Controls(*window_).ToolBar->isHidden());
-  EXPECT_FALSE(window_->ShowHint());
+  EXPECT_FALSE(window_->ShowsToolTips());
   EXPECT_FALSE(Controls(*window_).BtnHints->isChecked());
   EXPECT_EQ(Controls(*window_).TxtPrecision->Value(), 7);
   EXPECT_EQ(Controls(*window_).GrpDecimal->currentIndex(), 1);
@@ -194,7 +194,7 @@ TEST_F(MainWindowSettingsTest, AFileWithSomeKeysChangesOnlyThoseAndTheSaveAddsTh
   EXPECT_TRUE(Controls(*window_).FontDialog->TextFont().bold());
   EXPECT_EQ(window_->frameGeometry(), designed);
   EXPECT_EQ(Controls(*window_).FontDialog->TextFont().family(), "Arial");
-  EXPECT_TRUE(window_->ShowHint());
+  EXPECT_TRUE(window_->ShowsToolTips());
 
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_EQ(IniContents(),
@@ -302,7 +302,7 @@ TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits
        [](MainWindow& w) { EXPECT_TRUE(Controls(w).ToolBar->isHidden()); }},
       {"Hints 0 turns hints off and leaves the button up", "[Options]\nHints=0", none,
        [](MainWindow& w) {
-         EXPECT_FALSE(w.ShowHint());
+         EXPECT_FALSE(w.ShowsToolTips());
          EXPECT_FALSE(Controls(w).BtnHints->isChecked());
        }},
       {"Exact 1 turns the exact mode on", "[Options]\nExact=1", none,

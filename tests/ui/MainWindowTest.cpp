@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, HintsFromMenuAndButtonInAnyMixKeepButtonAndTooltipsInStep
     QApplication::sendEvent(Controls(*window).BtnExit, &help);
     return QToolTip::text() == "Exit";
   };
-  ASSERT_TRUE(window->ShowHint());
+  ASSERT_TRUE(window->ShowsToolTips());
   EXPECT_TRUE(Controls(*window).BtnHints->isChecked());
   EXPECT_TRUE(tooltipShows());
 
@@ -375,7 +375,7 @@ TEST_F(MainWindowTest, HintsFromMenuAndButtonInAnyMixKeepButtonAndTooltipsInStep
     SCOPED_TRACE(step++);
     toggle();
     expected = !expected;
-    EXPECT_EQ(window->ShowHint(), expected);
+    EXPECT_EQ(window->ShowsToolTips(), expected);
     EXPECT_EQ(Controls(*window).BtnHints->isChecked(), expected);
     EXPECT_EQ(tooltipShows(), expected);
   }
@@ -395,7 +395,7 @@ TEST_F(MainWindowTest, OptionsMenuShowsHintsDisabledAndUncheckedWhileTheToolbarI
   EXPECT_FALSE(Controls(*window).MnuOptToolBar->isChecked());
   EXPECT_FALSE(Controls(*window).MnuOptHints->isEnabled());
   EXPECT_FALSE(Controls(*window).MnuOptHints->isChecked());
-  EXPECT_TRUE(window->ShowHint());
+  EXPECT_TRUE(window->ShowsToolTips());
   QTest::qWait(0);
   EXPECT_EQ(Controls(*window).PnlInput->y(), inputTop - 24);  // the input panel moved up
 
@@ -687,7 +687,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
   const auto fontShown = [&] { return shownModal == Controls(*window).FontDialog; };
   const auto closed = [this] { return !window->isVisible(); };
   const auto toolbarHidden = [this] { return Controls(*window).ToolBar->isHidden(); };
-  const auto hintsOff = [this] { return !window->ShowHint(); };
+  const auto hintsOff = [this] { return !window->ShowsToolTips(); };
   const auto dutch = [this] { return window->StoredLanguage() == 1; };
   const auto exact = [this] { return Controls(*window).MnuOptExact->isChecked(); };
   const auto forms = [this] { return Controls(*window).MnuOptForms->isChecked(); };
@@ -720,7 +720,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
     window->show();
     ASSERT_TRUE(Activate());
     Controls(*window).ToolBar->show();
-    if (!window->ShowHint())
+    if (!window->ShowsToolTips())
       Controls(*window).BtnHints->click();
     window->ApplyLanguage(0);
     Controls(*window).MnuOptExact->setChecked(false);

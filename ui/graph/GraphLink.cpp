@@ -1,7 +1,5 @@
 #include "GraphLink.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <utility>
 
@@ -17,10 +15,6 @@ namespace zandrix::graph {
 
 GraphLink::GraphLink(QWidget* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow) {
   solve_ = new BackgroundSolve(this);
-}
-
-QSize GraphLink::DesignedSize() {
-  return {660, 420};
 }
 
 void GraphLink::Solved(SolvedEquation equation) {
@@ -123,17 +117,7 @@ void GraphLink::show(bool takeFocus) {
   if (window_ == nullptr) {
     window_ = new GraphWindow(mainWindow_);
     window_->Retranslate(style_.language);  // its captions right from its first showing
-    window_->SetOuterSize(placement_.size.value_or(DesignedSize()));
-    if (placement_.place) {
-      window_->SetOuterPosition(*placement_.place);
-    } else {
-      // Beside the main window, when the screen has room for it there.
-      const QRect main = mainWindow_->frameGeometry();
-      const QScreen* screen = mainWindow_->screen();
-      const QPoint beside(main.right() + 9, main.top());
-      if (screen != nullptr && screen->availableGeometry().contains(QRect(beside, DesignedSize())))
-        window_->SetOuterPosition(beside);
-    }
+    placement_.Apply(*window_, *mainWindow_);
   }
   window_->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
   window_->show();
@@ -145,8 +129,8 @@ void GraphLink::show(bool takeFocus) {
 }
 
 void GraphLink::SetPlacement(const GraphPlacement& placement) {
-  placement_ = placement;
-  if (placement_.visible && window_ == nullptr)
+  placement_.Load(placement);
+  if (placement_.WasOpen() && window_ == nullptr)
     QTimer::singleShot(0, this, [this] {
       if (window_ != nullptr)
         return;
@@ -154,17 +138,6 @@ void GraphLink::SetPlacement(const GraphPlacement& placement) {
       show(false);
       mainWindow_->activateWindow();
     });
-}
-
-GraphPlacement GraphLink::Placement() const {
-  if (window_ == nullptr)
-    return placement_;
-  GraphPlacement now = placement_;
-  now.visible = window_->isVisible();
-  const QRect outer = window_->frameGeometry();
-  now.place = outer.topLeft();
-  now.size = outer.size();
-  return now;
 }
 
 }  // namespace zandrix::graph

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
-#include <QSize>
 #include <optional>
 
 #include "FormatNumber.h"
 #include "GraphSolutions.h"
+#include "GraphWindowPlacement.h"
 #include "SolvedEquation.h"
 #include "TextStyle.h"
 
@@ -16,14 +15,6 @@ class QWidget;
 namespace zandrix::graph {
 
 class GraphWindow;
-
-// Where the graph window was and whether it was open, as the settings file keeps it.
-struct GraphPlacement {
-  bool visible = false;
-  std::optional<QPoint> place;  // outer top-left corner; none: beside the main window
-  std::optional<QSize> size;    // outer size; none: the designed size
-  bool stored = false;          // the file has the section, so every save writes it back
-};
 
 // The main window's side of the graph: the last block's equation, its exact solutions, and the
 // graph window, made only when first opened, so that the graph costs nothing until then. While
@@ -63,11 +54,8 @@ class GraphLink : public QObject {
   // Settings. The loaded placement opens the window once the main window is up, if it was open;
   // the main window keeps the focus then, so that typing can start at once.
   void SetPlacement(const GraphPlacement& placement);
-  GraphPlacement Placement() const;
-  // Whether a save writes the section: once it was in the file, or the graph was used.
-  bool ShouldStore() const { return placement_.stored || window_ != nullptr; }
-
-  static QSize DesignedSize();
+  GraphPlacement Placement() const { return placement_.Current(window_); }
+  bool ShouldStore() const { return placement_.ShouldStore(window_); }
 
   // Whether the graph waits for a solution of the current request.
   bool Solving() const;
@@ -91,7 +79,7 @@ class GraphLink : public QObject {
   bool forms_ = false;
   BackgroundSolve* solve_ = nullptr;
   std::optional<NeededSolve> solving_;  // the solve in progress
-  GraphPlacement placement_;
+  GraphWindowPlacement placement_;
 };
 
 }  // namespace zandrix::graph
