@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -108,6 +109,10 @@ class Pipeline {
   }
   void Release(Slot& slot);
 
+  // Runs one part of the pipeline on the calling thread. An exception there stops the run and
+  // is kept for Run to throw once every thread has ended: a thread must not end with it.
+  void RunPart(void (Pipeline::*part)());
+  void Fail(std::exception_ptr failure);
   void Read();
   void Solve();
   void Write();
@@ -135,7 +140,25 @@ class Pipeline {
   bool stopped_ = false;
   int wake_[2] = {-1, -1};  // written to when the run stops, to free a reader waiting on a pipe
   BatchOutcome outcome_;
+  std::exception_ptr failure_;  // the first exception of any part
 };
+
+void Pipeline::RunPart(void (Pipeline::*part)()) {
+  try {
+    (this->*part)();
+  } catch (...) {
+    Fail(std::current_exception());
+  }
+}
+
+void Pipeline::Fail(std::exception_ptr failure) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!failure_)
+      failure_ = std::move(failure);
+  }
+  Stop();
+}
 
 void Pipeline::Stop() {
   {
@@ -293,14 +316,23 @@ BatchOutcome Pipeline::Run() {
     wake_[0] = wake_[1] = -1;
   std::vector<std::thread> threads;
   threads.reserve(static_cast<std::size_t>(jobs_) + 1);
-  for (int i = 0; i < jobs_; ++i) threads.emplace_back(&Pipeline::Solve, this);
-  threads.emplace_back(&Pipeline::Write, this);
-  Read();
+  try {
+    for (int i = 0; i < jobs_; ++i)
+      threads.emplace_back(&Pipeline::RunPart, this, &Pipeline::Solve);
+    threads.emplace_back(&Pipeline::RunPart, this, &Pipeline::Write);
+  } catch (...) {
+    // A thread that cannot be started stops the run as a failing part does; the reading then
+    // ends at once.
+    Fail(std::current_exception());
+  }
+  RunPart(&Pipeline::Read);
   for (std::thread& thread : threads) thread.join();
   for (int fd : wake_) {
     if (fd >= 0)
       ::close(fd);
   }
+  if (failure_)
+    std::rethrow_exception(failure_);
   return outcome_;
 }
 

@@ -42,7 +42,9 @@ struct BatchOutcome {
 // Solves every line of the inputs in order and writes the results in input order. With more
 // than one job the chunks are solved on that many threads while this thread reads and another
 // writes; at most a few chunks a thread are in flight, so memory does not grow with the input.
-// The output is the same, byte for byte, whatever the number of jobs.
+// The output is the same, byte for byte, whatever the number of jobs. An exception in any of
+// the threads (memory running out, a fault of the exact solver) stops the run and is thrown
+// here, on the calling thread, as a run on one thread throws it.
 BatchOutcome RunBatch(std::span<const InputFile> inputs, const SolveSettings& settings, int jobs,
                       ResultWriter& writer, Progress& progress);
 

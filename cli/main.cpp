@@ -7,6 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +37,20 @@ void Complain(std::string_view message) {
   std::string text;
   text.append(kProgram).append(": ").append(message).push_back('\n');
   WriteAll(2, text);
+}
+
+// Complain for the last word of a run that an exception stopped: it asks for no memory, which
+// may be what ran out. A long message is cut.
+void ComplainUnexpected(std::string_view message) {
+  std::array<char, 512> text;
+  std::size_t size = 0;
+  for (const std::string_view part : {kProgram, std::string_view(": "), message}) {
+    const std::size_t taken = std::min(part.size(), text.size() - 1 - size);
+    std::copy_n(part.data(), taken, text.data() + size);
+    size += taken;
+  }
+  text[size++] = '\n';
+  WriteAll(2, std::string_view(text.data(), size));
 }
 
 // --help and --version write to standard output alone; a full disk or a closed pipe is
@@ -93,11 +109,7 @@ void OpenClosedStandardDescriptors() {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  OpenClosedStandardDescriptors();
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string_view>& args) {
   const ParseResult parsed = ParseArguments(args);
   if (!parsed.error.empty()) {
     Complain(parsed.error + "\nTry 'zandrix-solve --help' for more information.");
@@ -191,4 +203,23 @@ int main(int argc, char** argv) {
     return 1;
   }
   return allSolved ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
+  // No exception ends the program unreported: whatever stops a run (memory running out, a fault
+  // of the exact solver) is said as any other error that stops it. An output file is then left
+  // as it was.
+  try {
+    return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    ComplainUnexpected("out of memory");
+  } catch (const std::exception& error) {
+    ComplainUnexpected(error.what());
+  } catch (...) {
+    ComplainUnexpected("unknown error");
+  }
+  return 2;
 }

@@ -5,7 +5,7 @@
 namespace {
 
 // The coefficient fields carry their equation, so that a field is known without seeing the
-// memo above it. The toolbar buttons have no caption, only a picture and a hint; the flags
+// equation box above it. The toolbar buttons have no caption, only a picture and a hint; the flags
 // keep their language's own name in both languages, as the language menu items do.
 const std::array kAccessibleNames{
     // The main window's toolbar.

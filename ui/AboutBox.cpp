@@ -65,55 +65,55 @@ AboutBox::AboutBox(QWidget* parent)
   setFixedSize(345, 256);
   setModal(true);
 
-  Panel = new QFrame(this);
-  Panel->setObjectName(QStringLiteral("Panel"));
-  Panel->setGeometry(12, 8, 321, 194);
+  panel_ = new QFrame(this);
+  panel_->setObjectName(QStringLiteral("Panel"));
+  panel_->setGeometry(12, 8, 321, 194);
   // A lowered outer and a raised inner bevel: an etched frame.
-  Panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Panel->setLineWidth(1);
-  Panel->setMidLineWidth(0);
+  panel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  panel_->setLineWidth(1);
+  panel_->setMidLineWidth(0);
 
-  ProgIcon = new QLabel(Panel);
-  ProgIcon->setObjectName(QStringLiteral("ProgIcon"));
-  ProgIcon->setGeometry(144, 72, 32, 32);
-  ProgIcon->setScaledContents(true);
+  icon_ = new QLabel(panel_);
+  icon_->setObjectName(QStringLiteral("ProgIcon"));
+  icon_->setGeometry(144, 72, 32, 32);
+  icon_->setScaledContents(true);
 
-  ProgTitle = MakeLabel(Panel, "ProgTitle", QRect(10, 16, 300, 22));
-  ProgTitle->setFont(DialogFont(13, true));
-  ProgIdn = MakeLabel(Panel, "ProgIdn", QRect(10, 40, 300, 22));
-  ProgIdn->setFont(DialogFont(13));
-  ProgTarget = MakeLabel(Panel, "ProgTarget", QRect(10, 115, 300, 13));
-  Copyright = MakeLabel(Panel, "Copyright", QRect(10, 136, 300, 14));
-  Email = MakeLabel(Panel, "Email", QRect(10, 154, 300, 14));
-  Website = MakeLabel(Panel, "Website", QRect(10, 171, 300, 14));
-  for (QLabel* link : {Email, Website}) {
+  title_ = MakeLabel(panel_, "ProgTitle", QRect(10, 16, 300, 22));
+  title_->setFont(DialogFont(13, true));
+  identification_ = MakeLabel(panel_, "ProgIdn", QRect(10, 40, 300, 22));
+  identification_->setFont(DialogFont(13));
+  target_ = MakeLabel(panel_, "ProgTarget", QRect(10, 115, 300, 13));
+  copyright_ = MakeLabel(panel_, "Copyright", QRect(10, 136, 300, 14));
+  email_ = MakeLabel(panel_, "Email", QRect(10, 154, 300, 14));
+  website_ = MakeLabel(panel_, "Website", QRect(10, 171, 300, 14));
+  for (QLabel* link : {email_, website_}) {
     // The whole label is the click area; the pointer stays the ordinary arrow.
     link->setCursor(Qt::ArrowCursor);
     link->installEventFilter(this);
   }
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setGeometry(135, 217, 75, 25);
-  OKButton->setDefault(true);
-  OKButton->setAutoDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("OKButton"));
+  okButton_->setGeometry(135, 217, 75, 25);
+  okButton_->setDefault(true);
+  okButton_->setAutoDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void AboutBox::FormShow() {
+void AboutBox::retranslate() {
   const auto text = [this](zandrix::Message id) {
     const std::string_view words = zandrix::MessageText(id, language_);
     return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
   };
   setWindowTitle(text(zandrix::Message::About));
-  ProgIcon->setPixmap(zandrix::ApplicationPixmap());
-  ProgIdn->setText(kProgramIdentification + text(zandrix::Message::Date));
-  ProgTitle->setText(text(zandrix::Message::Title));
-  ProgTarget->setText(kTarget);
-  Copyright->setText(QStringLiteral(ZANDRIX_ABOUT_COPYRIGHT));
-  Email->setText(EmailAddress());
-  Website->setText(WebsiteAddress());
-  for (QLabel* link : {Email, Website}) {
+  icon_->setPixmap(zandrix::ApplicationPixmap());
+  identification_->setText(kProgramIdentification + text(zandrix::Message::Date));
+  title_->setText(text(zandrix::Message::Title));
+  target_->setText(kTarget);
+  copyright_->setText(QStringLiteral(ZANDRIX_ABOUT_COPYRIGHT));
+  email_->setText(EmailAddress());
+  website_->setText(WebsiteAddress());
+  for (QLabel* link : {email_, website_}) {
     QPalette linkPalette = link->palette();
     linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link->setPalette(linkPalette);
@@ -124,25 +124,25 @@ void AboutBox::FormShow() {
   zandrix::ApplyAccessibleNames(this, language_);
 }
 
-void AboutBox::EmailClick() {
+void AboutBox::openEmail() {
   const QUrl target(QStringLiteral("mailto:") + EmailAddress() + kMailSubject);
   if (!Opener()(target))
     UserFeedback::ShowMessage(QStringLiteral("failed to create e-mail"));
 }
 
-void AboutBox::WebsiteClick() {
+void AboutBox::openWebsite() {
   if (!Opener()(QUrl(WebsiteAddress())))
     UserFeedback::ShowMessage(QStringLiteral("failed to launch web browser"));
 }
 
 void AboutBox::showEvent(QShowEvent* event) {
-  FormShow();
+  retranslate();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = frameGeometry();
     frame.moveCenter(screen->geometry().center());
     move(frame.topLeft());
   }
-  OKButton->setFocus(Qt::OtherFocusReason);
+  okButton_->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);
 }
 
@@ -161,10 +161,10 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     auto* label = static_cast<QLabel*>(watched);
     // A click is a release of the left button over the label it was pressed on.
     if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-      if (watched == Email)
-        EmailClick();
-      else if (watched == Website)
-        WebsiteClick();
+      if (watched == email_)
+        openEmail();
+      else if (watched == website_)
+        openWebsite();
       return true;
     }
   }

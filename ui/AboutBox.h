@@ -29,25 +29,28 @@ class AboutBox : public QDialog {
   static QString EmailAddress();
   static QString WebsiteAddress();
 
-  void EmailClick();
-  void WebsiteClick();
-  void FormShow();
-
-  QFrame* Panel;
-  QLabel* ProgIcon;
-  QLabel* ProgTitle;
-  QLabel* ProgIdn;
-  QLabel* ProgTarget;
-  QLabel* Copyright;
-  QLabel* Email;
-  QLabel* Website;
-  QPushButton* OKButton;
-
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Sets every text, in the language in force, at each showing.
+  void retranslate();
+  // The links' clicks: each opens its address, and says so when that fails.
+  void openEmail();
+  void openWebsite();
+
   zandrix::Language language_ = zandrix::Language::English;
+  // Under the object names Panel, ProgIcon, ProgTitle, ProgIdn, ProgTarget, Copyright, Email,
+  // Website and OKButton.
+  QFrame* panel_;
+  QLabel* icon_;
+  QLabel* title_;
+  QLabel* identification_;
+  QLabel* target_;
+  QLabel* copyright_;
+  QLabel* email_;
+  QLabel* website_;
+  QPushButton* okButton_;
 };

@@ -28,7 +28,7 @@ QString FromTable(const char* text) {
 }
 
 QString SelectedItemText(const RadioGroup* group) {
-  const QRadioButton* item = group->Button(group->ItemIndex());
+  const QRadioButton* item = group->Button(group->currentIndex());
   return item == nullptr ? QString() : item->text().remove(QLatin1Char('&'));
 }
 
@@ -78,7 +78,7 @@ void SetUpAccessibility(const AccessibleParts& parts) {
     MarkAsPictureButton(button);
   // The group's description names the selected item.
   RadioGroup* group = parts.decimalPoint;
-  QObject::connect(group, &RadioGroup::Click, group,
+  QObject::connect(group, &RadioGroup::currentIndexChanged, group,
                    [group, language = parts.language] { ApplyAccessibleNames(group, language()); });
   // A request's lines reach the output pane as one change, which is announced as a whole.
   QWidget* announcer = MakeAnnouncer(parts.window);

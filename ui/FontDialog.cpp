@@ -78,7 +78,7 @@ void TextFontDialog::setVisible(bool visible) {
 
 // The controls are made when the dialog is first needed: the face list reads the whole font
 // database, which would otherwise delay every start of the program.
-void TextFontDialog::BuildControls() {
+void TextFontDialog::buildControls() {
   faceBox_ = new QFontComboBox(this);
   styleBox_ = new QComboBox(this);
   sizeBox_ = new QComboBox(this);
@@ -153,21 +153,21 @@ void TextFontDialog::BuildControls() {
   top->addWidget(buttons);
 
   connect(okButton_, &QPushButton::clicked, this, [this] {
-    StoreSelection();
+    storeSelection();
     accept();
   });
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
   connect(applyButton_, &QPushButton::clicked, this, [this] {
-    StoreSelection();
-    emit Apply();
+    storeSelection();
+    emit applied();
   });
-  connect(faceBox_, &QComboBox::currentTextChanged, this, &TextFontDialog::UpdateSample);
-  connect(styleBox_, &QComboBox::currentIndexChanged, this, &TextFontDialog::UpdateSample);
-  connect(sizeBox_, &QComboBox::currentTextChanged, this, &TextFontDialog::UpdateSample);
-  connect(underlineBox_, &QCheckBox::toggled, this, &TextFontDialog::UpdateSample);
-  connect(strikeOutBox_, &QCheckBox::toggled, this, &TextFontDialog::UpdateSample);
-  connect(colorBox_, &QComboBox::activated, this, &TextFontDialog::ColorActivated);
-  connect(colorBox_, &QComboBox::currentIndexChanged, this, &TextFontDialog::UpdateSample);
+  connect(faceBox_, &QComboBox::currentTextChanged, this, &TextFontDialog::updateSample);
+  connect(styleBox_, &QComboBox::currentIndexChanged, this, &TextFontDialog::updateSample);
+  connect(sizeBox_, &QComboBox::currentTextChanged, this, &TextFontDialog::updateSample);
+  connect(underlineBox_, &QCheckBox::toggled, this, &TextFontDialog::updateSample);
+  connect(strikeOutBox_, &QCheckBox::toggled, this, &TextFontDialog::updateSample);
+  connect(colorBox_, &QComboBox::activated, this, &TextFontDialog::colorActivated);
+  connect(colorBox_, &QComboBox::currentIndexChanged, this, &TextFontDialog::updateSample);
   zandrix::ApplyAccessibleNames(this, language_);
 }
 
@@ -184,13 +184,9 @@ void TextFontDialog::SetTextColor(std::int32_t value) {
   color_ = value;
 }
 
-bool TextFontDialog::Execute() {
-  return exec() == QDialog::Accepted;
-}
-
 void TextFontDialog::LoadSelection() {
   if (faceBox_ == nullptr)
-    BuildControls();
+    buildControls();
   const QSignalBlocker blockFace(faceBox_);
   faceBox_->setCurrentFont(font_);
   // An uninstalled family stays as written rather than becoming its substitute.
@@ -206,10 +202,10 @@ void TextFontDialog::LoadSelection() {
   strikeOutBox_->setChecked(font_.strikeOut());
   int colorIndex = colorBox_->findData(color_);
   if (colorIndex < 0)
-    colorIndex = AddCustomColor(color_);
+    colorIndex = addCustomColor(color_);
   colorBox_->setCurrentIndex(colorIndex);
   lastColorIndex_ = colorIndex;
-  UpdateSample();
+  updateSample();
 }
 
 QFont TextFontDialog::SelectedFont() const {
@@ -243,21 +239,21 @@ std::int32_t TextFontDialog::SelectedColor() const {
   return data.isValid() ? data.toInt() : color_;
 }
 
-void TextFontDialog::StoreSelection() {
+void TextFontDialog::storeSelection() {
   font_ = SelectedFont();
   color_ = SelectedColor();
   loadedPixels_ = font_.pixelSize();
   loadedPoints_ = QString::number(PointsFromPixels(loadedPixels_, DotsPerInch(this)));
 }
 
-void TextFontDialog::UpdateSample() {
+void TextFontDialog::updateSample() {
   sample_->setFont(SelectedFont());
   QPalette samplePalette = sample_->palette();
   samplePalette.setColor(QPalette::WindowText, zandrix::ColorFromValue(SelectedColor(), palette()));
   sample_->setPalette(samplePalette);
 }
 
-void TextFontDialog::ColorActivated(int index) {
+void TextFontDialog::colorActivated(int index) {
   if (colorBox_->itemData(index).isValid()) {
     lastColorIndex_ = index;
     return;
@@ -271,13 +267,13 @@ void TextFontDialog::ColorActivated(int index) {
     const std::int32_t value = zandrix::ValueFromColor(chosen);
     newIndex = colorBox_->findData(value);
     if (newIndex < 0)
-      newIndex = AddCustomColor(value);
+      newIndex = addCustomColor(value);
   }
   colorBox_->setCurrentIndex(newIndex);
   lastColorIndex_ = newIndex;
 }
 
-int TextFontDialog::AddCustomColor(std::int32_t value) {
+int TextFontDialog::addCustomColor(std::int32_t value) {
   const QColor color = zandrix::ColorFromValue(value, palette());
   const QString name = zandrix::IsSystemColor(value)
                            ? tr("System colour %1").arg(value & 0x7FFFFFFF)

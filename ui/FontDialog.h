@@ -13,7 +13,9 @@ class QLabel;
 class QPushButton;
 
 // The text-font dialog: holds the one text font of the main window and its colour value, and
-// offers an Apply button that updates them while the dialog stays open.
+// offers an Apply button that updates them while the dialog stays open. exec() runs it modally
+// starting from the held font: OK stores the choice (QDialog::Accepted); Cancel keeps whatever
+// Apply stored meanwhile.
 //
 // Its controls exist from the first showing (or LoadSelection) on, under the object names
 // FaceBox, StyleBox (Regular, Bold, Italic, Bold Italic), SizeBox (points), UnderlineBox,
@@ -33,10 +35,6 @@ class TextFontDialog : public QDialog {
   std::int32_t TextColor() const { return color_; }
   void SetTextColor(std::int32_t value);
 
-  // Runs modally starting from the held font. OK stores the choice and returns true; Cancel
-  // returns false and keeps whatever Apply stored meanwhile.
-  bool Execute();
-
   // The language its controls are named in when they are made, at the first showing.
   void SetLanguage(zandrix::Language language) { language_ = language; }
 
@@ -51,14 +49,14 @@ class TextFontDialog : public QDialog {
 
  signals:
   // Emitted after Apply has stored the dialog's selection as the held font and colour.
-  void Apply();
+  void applied();
 
  private:
-  void BuildControls();
-  void StoreSelection();
-  void UpdateSample();
-  void ColorActivated(int index);
-  int AddCustomColor(std::int32_t value);
+  void buildControls();
+  void storeSelection();
+  void updateSample();
+  void colorActivated(int index);
+  int addCustomColor(std::int32_t value);
 
   QFont font_;
   std::int32_t color_;

@@ -24,7 +24,6 @@
 #include "Accessibility.h"
 #include "Artwork.h"
 #include "BackgroundSolve.h"
-#include "CaptionLanguage.h"
 #include "ColorValue.h"
 #include "ExactLoader.h"
 #include "ExactRequest.h"
@@ -32,6 +31,7 @@
 #include "FontDialog.h"
 #include "FormatNumber.h"
 #include "GraphLink.h"
+#include "GuardedApplication.h"
 #include "LongField.h"
 #include "MessageTexts.h"
 #include "OuterGeometry.h"
@@ -47,6 +47,7 @@
 #include "TextStyle.h"
 #include "UserFeedback.h"
 #include "WaitCursor.h"
+#include "WindowTranslation.h"
 
 namespace {
 
@@ -59,21 +60,10 @@ QString TextOf(zandrix::Message id, zandrix::Language language) {
   return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
 }
 
-template <typename Body>
-void RunGuarded(Body&& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    UserFeedback::ShowError(QString::fromUtf8(e.what()));
-  } catch (...) {
-    UserFeedback::ShowError(QStringLiteral("Unknown error"));
-  }
-}
-
 }  // namespace
 
 auto MainWindow::guarded(void (MainWindow::*handler)()) {
-  return [this, handler]() { RunGuarded([this, handler] { (this->*handler)(); }); };
+  return [this, handler]() { GuardedApplication::Guard([this, handler] { (this->*handler)(); }); };
 }
 
 zandrix::SettingsLocation MainWindow::SettingsFileOfThisProgram() {
@@ -93,10 +83,11 @@ MainWindow::MainWindow(zandrix::SettingsLocation settingsFile, char regionalDeci
 
   ui_.SetUp(this);
   for (QLineEdit* field : ui_.AllCoefficients()) LongField::Watch(field, style_.language);
+  graph_ = new zandrix::graph::GraphLink(this);
+  graph_->SetTextStyle(style_);
+  graph_->SetPrecision(ui_.precision->Value());
   connectHandlers();
   ui_.precision->SetDecimalSeparator(style_.decimalSeparator);
-  graph_ = new zandrix::graph::GraphLink(this, ui_.optionsMenu, ui_.precision, ui_.decimalPoint);
-  graph_->SetTextStyle(style_);
   exactSolve_ = new BackgroundSolve(this);
   ui_.secondDegree.coefficients.front()->setFocus();  // typing can start at once
   setMinimumSize(kMinimumSize);
@@ -145,7 +136,9 @@ void MainWindow::connectHandlers() {
   connect(ui_.fontButton, &QToolButton::clicked, this, guarded(&MainWindow::chooseFont));
   connect(ui_.aboutButton, &QToolButton::clicked, this, guarded(&MainWindow::showAbout));
   const auto languageHandler = [this](std::uint8_t language) {
-    return [this, language] { RunGuarded([this, language] { ApplyLanguage(language); }); };
+    return [this, language] {
+      GuardedApplication::Guard([this, language] { ApplyLanguage(language); });
+    };
   };
   connect(ui_.englishButton, &QToolButton::clicked, this, languageHandler(0));
   connect(ui_.dutchButton, &QToolButton::clicked, this, languageHandler(1));
@@ -160,8 +153,9 @@ void MainWindow::connectHandlers() {
   connect(ui_.okButton, &QPushButton::clicked, this, guarded(&MainWindow::solveActiveTab));
   connect(ui_.clearButton, &QPushButton::clicked, this, guarded(&MainWindow::clearOutput));
   connect(ui_.closeButton, &QPushButton::clicked, this, &QWidget::close);
-  connect(ui_.decimalPoint, &RadioGroup::Click, this, guarded(&MainWindow::changeDecimalPoint));
-  connect(ui_.fontDialog, &TextFontDialog::Apply, this, guarded(&MainWindow::applyFont));
+  connect(ui_.decimalPoint, &RadioGroup::currentIndexChanged, this,
+          guarded(&MainWindow::changeDecimalPoint));
+  connect(ui_.fontDialog, &TextFontDialog::applied, this, guarded(&MainWindow::applyFont));
 
   connect(ui_.exitAction, &QAction::triggered, this, &QWidget::close);
   connect(ui_.optionsMenu, &QMenu::aboutToShow, this, guarded(&MainWindow::syncOptionsMenu));
@@ -171,9 +165,12 @@ void MainWindow::connectHandlers() {
   connect(ui_.englishAction, &QAction::triggered, this, languageHandler(0));
   connect(ui_.dutchAction, &QAction::triggered, this, languageHandler(1));
   connect(ui_.aboutAction, &QAction::triggered, this, guarded(&MainWindow::showAbout));
+  connect(ui_.graphAction, &QAction::triggered, this, guarded(&MainWindow::openGraph));
+  connect(ui_.precision, &SpinEdit::textChanged, this, guarded(&MainWindow::followPrecision));
 
-  connect(qApp, &QGuiApplication::commitDataRequest, this,
-          [this](QSessionManager& manager) { RunGuarded([&] { commitData(manager); }); });
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    GuardedApplication::Guard([&] { commitData(manager); });
+  });
 }
 
 // --- Settings -----------------------------------------------------------------------------
@@ -196,9 +193,9 @@ zandrix::WindowSettings MainWindow::CurrentSettings() const {
   settings.language = storedLanguage_;
   // isHidden, not isVisible: the toolbar of a window not shown yet counts as shown.
   settings.toolbar = !ui_.toolBar->isHidden();
-  settings.hints = showHint_;
+  settings.hints = showToolTips_;
   settings.precision = ui_.precision->Value();
-  settings.decimalSeparator = ui_.decimalPoint->ItemIndex();
+  settings.decimalSeparator = ui_.decimalPoint->currentIndex();
   settings.exact = ui_.exactAction->isChecked();
   settings.forms = ui_.formsAction->isChecked();
   settings.graph = zandrix::StoredGraphPlacementOf(graph_->Placement(), graph_->ShouldStore());
@@ -234,10 +231,10 @@ void MainWindow::ApplySettings(const zandrix::WindowSettings& settings) {
 
   storedLanguage_ = settings.language;
   ui_.toolBar->setVisible(settings.toolbar);
-  showHint_ = settings.hints;
-  ui_.hintsButton->setChecked(showHint_);
+  showToolTips_ = settings.hints;
+  ui_.hintsButton->setChecked(showToolTips_);
   ui_.precision->SetValue(settings.precision);
-  ui_.decimalPoint->SetItemIndex(settings.decimalSeparator);
+  ui_.decimalPoint->setCurrentIndex(settings.decimalSeparator);
   ui_.exactAction->setChecked(settings.exact);
   // Forms without the exact mode stay off, as turning the mode off leaves them.
   ui_.formsAction->setChecked(settings.exact && settings.forms);
@@ -291,7 +288,7 @@ void MainWindow::ApplyLanguage(std::uint8_t language) {
   aboutBox_->SetLanguage(style_.language);
   ui_.fontDialog->SetLanguage(style_.language);
   graph_->SetTextStyle(style_);
-  ApplyCaptions(this, ui_.degreeTabs, dutch);
+  RetranslateWindow(this, ui_.degreeTabs, dutch);
   for (QLineEdit* field : ui_.AllCoefficients()) LongField::SetLanguage(field, style_.language);
   UseQtTranslation(style_.language);
   for (QLabel* status : {ui_.secondDegree.status, ui_.thirdDegree.status})
@@ -324,7 +321,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   // Qt sends the first show event before the window appears on the screen.
   if (!shown_ && !event->spontaneous()) {
     shown_ = true;
-    RunGuarded([this] { firstShown(); });
+    GuardedApplication::Guard([this] { firstShown(); });
     outerGeometry_->WatchForFrame();
   }
   QMainWindow::showEvent(event);
@@ -338,7 +335,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   bool mayClose = false;  // a failure while saving keeps the window open
-  RunGuarded([&] { mayClose = SaveSettings(); });
+  GuardedApplication::Guard([&] { mayClose = SaveSettings(); });
   if (mayClose) {
     event->accept();
   } else {
@@ -348,17 +345,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Keys reach the window only when the focused control did not take them. The output pane
-  // and the equation memos are multi-line and keep Enter and Esc to themselves.
+  // and the equation boxes are multi-line and keep Enter and Esc to themselves.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool escape = event->key() == Qt::Key_Escape;
-  const bool inMemo = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()) != nullptr;
+  const bool inMultiLine = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()) != nullptr;
   if (escape && exactSolve_->Busy()) {
     // Esc during an exact solve stops it and leaves the output pane as it is.
     event->accept();
     cancelExactSolve();
     return;
   }
-  if ((enter || escape) && !inMemo) {
+  if ((enter || escape) && !inMultiLine) {
     event->accept();
     (enter ? ui_.okButton : ui_.clearButton)->click();
     return;
@@ -368,7 +365,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // The toolbar buttons' tooltips show only while the hint switch is on.
-  if (event->type() == QEvent::ToolTip && !showHint_)
+  if (event->type() == QEvent::ToolTip && !showToolTips_)
     return true;
   return QMainWindow::eventFilter(watched, event);
 }
@@ -379,7 +376,7 @@ void MainWindow::syncOptionsMenu() {
   const bool toolBarShown = !ui_.toolBar->isHidden();
   ui_.toolBarAction->setChecked(toolBarShown);
   ui_.hintsAction->setEnabled(toolBarShown);
-  ui_.hintsAction->setChecked(toolBarShown && showHint_);
+  ui_.hintsAction->setChecked(toolBarShown && showToolTips_);
 }
 
 void MainWindow::toggleToolBar() {
@@ -387,14 +384,14 @@ void MainWindow::toggleToolBar() {
 }
 
 void MainWindow::toggleHints() {
-  showHint_ = !showHint_;
-  if (!showHint_)
+  showToolTips_ = !showToolTips_;
+  if (!showToolTips_)
     QToolTip::hideText();
-  ui_.hintsButton->setChecked(showHint_);
+  ui_.hintsButton->setChecked(showToolTips_);
 }
 
 void MainWindow::chooseFont() {
-  if (ui_.fontDialog->Execute())
+  if (ui_.fontDialog->exec() == QDialog::Accepted)
     applyFont();
 }
 
@@ -411,6 +408,10 @@ void MainWindow::applyFont() {
 
 void MainWindow::showAbout() {
   aboutBox_->exec();
+}
+
+void MainWindow::openGraph() {
+  graph_->Open();
 }
 
 // --- Requests -----------------------------------------------------------------------------
@@ -441,7 +442,7 @@ void MainWindow::solve(const DegreeTab& tab) {
                             transcript, precision, style_);
   transcript.Finish();  // the new lines are shown, and announced, before any error box
   if (report(result, tab.status))
-    graph_->Solved(graphRequestOf(tab));
+    graph_->Solved({graphRequestOf(tab), std::nullopt});
 }
 
 zandrix::graph::GraphRequest MainWindow::graphRequestOf(const DegreeTab& tab) const {
@@ -500,15 +501,14 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
       [this, problem, style = style_, status,
        graphRequest](const zandrix::ExactSolution& solution) {
         solveWait_.reset();
-        RunGuarded([&] {
+        GuardedApplication::Guard([&] {
           OutputTranscript transcript(ui_.output, outputLines_);
           // A form's integers of many thousand digits would take the pane seconds to lay out.
           zandrix::WriteExactBlock(*problem, solution, transcript, style,
                                    zandrix::LongIntegers::Shortened);
           transcript.Finish();  // the new lines are shown, and announced, before any error box
           if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
-            graph_->SolvedExactly(*graphRequest, *problem, solution, problem->digits,
-                                  problem->forms);
+            graph_->Solved({*graphRequest, {{*problem, solution}}});
         });
       },
       [this](const QString& message) {
@@ -561,11 +561,17 @@ void MainWindow::changeDecimalPoint() {
           zandrix::FormatNumber(*values[i], ui_.precision->Value(), style_.decimalSeparator));
     }
   }
+  graph_->Refresh();
+}
+
+void MainWindow::followPrecision() {
+  graph_->SetPrecision(ui_.precision->Value());
+  graph_->Refresh();
 }
 
 void MainWindow::followDecimalPointGroup() {
   const std::optional<char> separator =
-      zandrix::DecimalSeparatorOfItem(ui_.decimalPoint->ItemIndex());
+      zandrix::DecimalSeparatorOfItem(ui_.decimalPoint->currentIndex());
   if (!separator)
     return;
   style_.decimalSeparator = *separator;

@@ -61,7 +61,7 @@ class MainWindow : public QMainWindow {
   const zandrix::TextStyle& Style() const { return style_; }
 
   // Whether the toolbar buttons show their tooltips.
-  bool ShowHint() const { return showHint_; }
+  bool ShowsToolTips() const { return showToolTips_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -81,11 +81,14 @@ class MainWindow : public QMainWindow {
   void toggleHints();
   void chooseFont();
   void showAbout();
+  void openGraph();
   void solveActiveTab();
   void clearOutput();
   void changeDecimalPoint();
   // Takes the separator of the "Decimal point" group's selected item; none selected keeps it.
   void followDecimalPointGroup();
+  // The graph's texts follow the precision field as it is typed.
+  void followPrecision();
 
   void solve(const DegreeTab& tab);
   // The tab's equation as the graph takes it: the fields' whole texts and the separator now.
@@ -102,7 +105,7 @@ class MainWindow : public QMainWindow {
 
   MainWindowLayout ui_;
   zandrix::SettingsLocation settingsFile_;
-  bool showHint_ = true;
+  bool showToolTips_ = true;
   // The stored language byte may name no language; the texts then stay in the last one.
   std::uint8_t storedLanguage_ = 0;
   zandrix::TextStyle style_;
@@ -117,6 +120,6 @@ class MainWindow : public QMainWindow {
   BackgroundSolve* exactSolve_ = nullptr;
   // Shown while an exact solve runs.
   std::unique_ptr<WaitCursor> solveWait_;
-  // The graph window's menu item and the last solved request; the window is made when opened.
+  // The graph of the last block; its window is made when first opened.
   zandrix::graph::GraphLink* graph_ = nullptr;
 };

@@ -99,7 +99,7 @@ const DegreeTabDesign kThirdDegreeTab{3,
                                        {{10, 115, 30, 13}, {40, 109, 60, 24}}},
                                       1};
 
-// One tab: an input panel above a status line, the panel headed by its equation memo and
+// One tab: an input panel above a status line, the panel headed by its equation box and
 // holding a labelled field for each coefficient.
 DegreeTab BuildDegreeTab(const DegreeTabDesign& design) {
   const QString degree = QString::number(design.degree);
@@ -198,6 +198,9 @@ void MainWindowLayout::setUpActions(QMainWindow* window) {
   dutchAction = Named(new QAction(QStringLiteral("&Nederlands"), window), "MnuOptLangNL");
   dutchAction->setCheckable(true);
 
+  graphAction = Named(new QAction(QStringLiteral("&Graph"), window), "MnuGraph");
+  graphAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+
   aboutAction = Named(new QAction(QStringLiteral("&About"), window), "MnuHelpAbout");
   aboutAction->setShortcut(QKeySequence(Qt::Key_F1));
 }
@@ -217,6 +220,7 @@ void MainWindowLayout::setUpMenus(QMainWindow* window) {
   languageMenu = Named(optionsMenu->addMenu(QStringLiteral("&Language...")), "MnuOptLanguage");
   languageMenu->addAction(englishAction);
   languageMenu->addAction(dutchAction);
+  optionsMenu->addAction(graphAction);
 
   helpMenu = Named(menuBar->addMenu(QStringLiteral("&Help")), "MnuHelp");
   helpMenu->addAction(aboutAction);
@@ -227,10 +231,10 @@ void MainWindowLayout::setUpToolBar(QMainWindow* window) {
   MakeRaisedPanel(toolBar);
   toolBar->setFixedHeight(24);
 
-  // Speed buttons: a picture, no text, never the focus. Fixed places, so the flags stay where
+  // Toolbar buttons: a picture, no text, never the focus. Fixed places, so the flags stay where
   // they are when the window widens. The window filters their tooltips (the hint switch).
-  const auto speedButton = [&](const char* name, int x, int width, zandrix::ToolbarPicture picture,
-                               const char* hint) {
+  const auto toolButton = [&](const char* name, int x, int width, zandrix::ToolbarPicture picture,
+                              const char* hint) {
     auto* button = Named(new QToolButton(toolBar), name);
     button->setGeometry(x, 2, width, 20);
     button->setFocusPolicy(Qt::NoFocus);
@@ -242,14 +246,14 @@ void MainWindowLayout::setUpToolBar(QMainWindow* window) {
     return button;
   };
   using zandrix::ToolbarPicture;
-  exitButton = speedButton("BtnExit", 5, 20, ToolbarPicture::Exit, "Exit");
-  hintsButton = speedButton("BtnHints", 30, 20, ToolbarPicture::Hints, "Hints");
+  exitButton = toolButton("BtnExit", 5, 20, ToolbarPicture::Exit, "Exit");
+  hintsButton = toolButton("BtnHints", 30, 20, ToolbarPicture::Hints, "Hints");
   hintsButton->setCheckable(true);
   hintsButton->setChecked(true);
-  fontButton = speedButton("BtnFont", 50, 20, ToolbarPicture::Font, "Font");
-  aboutButton = speedButton("BtnHelp", 75, 20, ToolbarPicture::Help, "About");
-  englishButton = speedButton("BtnUS", 230, 32, ToolbarPicture::FlagUK, "English");
-  dutchButton = speedButton("BtnNL", 262, 32, ToolbarPicture::FlagNL, "Nederlands");
+  fontButton = toolButton("BtnFont", 50, 20, ToolbarPicture::Font, "Font");
+  aboutButton = toolButton("BtnHelp", 75, 20, ToolbarPicture::Help, "About");
+  englishButton = toolButton("BtnUS", 230, 32, ToolbarPicture::FlagUK, "English");
+  dutchButton = toolButton("BtnNL", 262, 32, ToolbarPicture::FlagNL, "Nederlands");
   englishButton->setCheckable(true);
   dutchButton->setCheckable(true);
   languageButtons = new QButtonGroup(window);
@@ -310,7 +314,8 @@ void MainWindowLayout::setUpButtonPanel() {
   decimalPoint = Named(new RadioGroup(buttonPanel), "GrpDecimal");
   decimalPoint->setTitle(QStringLiteral("Decimal point"));
   decimalPoint->SetItems({QStringLiteral("Dot"), QStringLiteral("Comma")});
-  decimalPoint->SetItemIndex(0);  // before any handler is connected: the separators stay as found
+  decimalPoint->setCurrentIndex(
+      0);  // before any handler is connected: the separators stay as found
   decimalPoint->setGeometry(5, 144, 100, 42);
 }
 

@@ -60,6 +60,7 @@ struct MainWindowLayout {
   QAction* englishAction = nullptr;
   QAction* dutchAction = nullptr;
   QMenu* helpMenu = nullptr;
+  QAction* graphAction = nullptr;  // opens the graph window
   QAction* aboutAction = nullptr;
 
   QFrame* toolBar = nullptr;
@@ -89,7 +90,7 @@ struct MainWindowLayout {
 
   // The tabs' coefficient fields, second degree first, highest power first in each.
   std::vector<QLineEdit*> AllCoefficients() const;
-  // The fields and memos that show the text font.
+  // The fields and equation boxes that show the text font.
   std::vector<QWidget*> TextFontWidgets() const;
 
  private:

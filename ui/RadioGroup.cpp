@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
-QRect EtchedGroupBox::ClientRect() const {
+QRect EtchedGroupBox::ChildArea() const {
   const int top = fontMetrics().height();
   return QRect(2, top, width() - 4, height() - top - 2);
 }
@@ -37,7 +37,7 @@ void EtchedGroupBox::paintEvent(QPaintEvent* /*event*/) {
 
 RadioGroup::RadioGroup(QWidget* parent) : EtchedGroupBox(parent), group_(new QButtonGroup(this)) {
   group_->setExclusive(true);
-  connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::ButtonToggled);
+  connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::buttonToggled);
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -45,27 +45,27 @@ QRadioButton* RadioGroup::Button(int index) const {
   return index >= 0 && index < Count() ? buttons_[index] : nullptr;
 }
 
-void RadioGroup::SetItemIndex(int index) {
+void RadioGroup::setCurrentIndex(int index) {
   index = std::clamp(index, -1, Count() - 1);
-  if (index == itemIndex_)
+  if (index == currentIndex_)
     return;
-  // The index is stored before the buttons move, so ButtonToggled sees no user choice.
-  itemIndex_ = index;
-  Select(index);
+  // The index is stored before the buttons move, so buttonToggled sees no user choice.
+  currentIndex_ = index;
+  select(index);
   if (index >= 0)
-    emit Click();
+    emit currentIndexChanged(currentIndex_);
 }
 
-void RadioGroup::UpdateTabStop() {
+void RadioGroup::updateTabStop() {
   // As in a Windows radio group, Tab stops once: at the selected item, or the first when none
   // is selected. The arrow keys move between the items.
-  const int stop = itemIndex_ >= 0 ? itemIndex_ : 0;
+  const int stop = currentIndex_ >= 0 ? currentIndex_ : 0;
   for (int i = 0; i < Count(); ++i)
     buttons_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void RadioGroup::Select(int index) {
-  UpdateTabStop();
+void RadioGroup::select(int index) {
+  updateTabStop();
   if (index < 0) {
     // An exclusive group refuses to uncheck its last checked button.
     group_->setExclusive(false);
@@ -76,12 +76,12 @@ void RadioGroup::Select(int index) {
   }
 }
 
-void RadioGroup::ButtonToggled(int id, bool checked) {
-  if (!checked || id == itemIndex_)
+void RadioGroup::buttonToggled(int id, bool checked) {
+  if (!checked || id == currentIndex_)
     return;
-  itemIndex_ = id;
-  UpdateTabStop();
-  emit Click();
+  currentIndex_ = id;
+  updateTabStop();
+  emit currentIndexChanged(currentIndex_);
 }
 
 void RadioGroup::SetItems(const QStringList& items) {
@@ -99,15 +99,15 @@ void RadioGroup::SetItems(const QStringList& items) {
     buttons_.push_back(button);
     button->show();
   }
-  // A shorter list may have lost the selected item; that is no user choice, so no Click().
-  if (itemIndex_ >= Count())
-    itemIndex_ = -1;
-  if (itemIndex_ >= 0) {
-    const int index = itemIndex_;
+  // A shorter list may have lost the selected item; that is no user choice, so no notification.
+  if (currentIndex_ >= Count())
+    currentIndex_ = -1;
+  if (currentIndex_ >= 0) {
+    const int index = currentIndex_;
     buttons_[index]->setChecked(true);
   }
-  UpdateTabStop();
-  LayoutButtons();
+  updateTabStop();
+  layoutButtons();
 }
 
 void RadioGroup::SetItemText(int index, const QString& text) {
@@ -117,21 +117,21 @@ void RadioGroup::SetItemText(int index, const QString& text) {
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
   EtchedGroupBox::resizeEvent(event);
-  LayoutButtons();
+  layoutButtons();
 }
 
 void RadioGroup::changeEvent(QEvent* event) {
   EtchedGroupBox::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-    LayoutButtons();
+    layoutButtons();
 }
 
-void RadioGroup::LayoutButtons() {
+void RadioGroup::layoutButtons() {
   if (buttons_.isEmpty())
     return;
   // One column: the items share the client height evenly, each centred in its row, but never
   // lower than the radio indicator, which would clip it.
-  const QRect client = ClientRect();
+  const QRect client = ChildArea();
   const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
   const int rowHeight =
       std::max(client.height() / static_cast<int>(buttons_.size()), indicator + 1);
@@ -167,7 +167,7 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
     if (next >= 0 && current >= 0) {
       // As in a Windows radio group the arrows wrap around and select the item they reach.
       buttons_[next]->setFocus(Qt::TabFocusReason);
-      SetItemIndex(next);
+      setCurrentIndex(next);
       return true;
     }
   }

@@ -19,14 +19,14 @@ class EtchedGroupBox : public QGroupBox {
       : QGroupBox(title, parent) {}
 
   // Where placed children may go: inside the frame, below the caption.
-  QRect ClientRect() const;
+  QRect ChildArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A one-column radio group with an item index, as the "Decimal point" group needs it:
-// setting the index programmatically runs the click notification too, so a value restored from
+// A one-column radio group with a current index, as the "Decimal point" group needs it:
+// setting the index programmatically notifies as a user's click does, so a value restored from
 // the settings file takes effect exactly as a user's choice would.
 class RadioGroup : public EtchedGroupBox {
   Q_OBJECT
@@ -34,9 +34,10 @@ class RadioGroup : public EtchedGroupBox {
  public:
   explicit RadioGroup(QWidget* parent = nullptr);
 
-  int ItemIndex() const { return itemIndex_; }
-  // Clamps into -1..count-1; on a change moves the selection and emits Click() for an index >= 0.
-  void SetItemIndex(int index);
+  int currentIndex() const { return currentIndex_; }
+  // Clamps into -1..count-1; on a change moves the selection and emits currentIndexChanged()
+  // for an index >= 0.
+  void setCurrentIndex(int index);
 
   int Count() const { return static_cast<int>(buttons_.size()); }
   QRadioButton* Button(int index) const;
@@ -47,7 +48,8 @@ class RadioGroup : public EtchedGroupBox {
   void SetItemText(int index, const QString& text);
 
  signals:
-  void Click();
+  // The user or setCurrentIndex chose another item; not emitted when no item is chosen (-1).
+  void currentIndexChanged(int index);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -56,12 +58,12 @@ class RadioGroup : public EtchedGroupBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ButtonToggled(int id, bool checked);
-  void Select(int index);
-  void UpdateTabStop();
-  void LayoutButtons();
+  void buttonToggled(int id, bool checked);
+  void select(int index);
+  void updateTabStop();
+  void layoutButtons();
 
   QButtonGroup* group_;
   QVector<QRadioButton*> buttons_;
-  int itemIndex_ = -1;
+  int currentIndex_ = -1;
 };

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "GraphLink.h"
+#include "GraphWindowPlacement.h"
 #include "WindowSettings.h"
 
 class QWidget;

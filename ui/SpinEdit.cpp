@@ -56,6 +56,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     QAccessibleValueChangeEvent event(this, Value());
     QAccessible::updateAccessibility(&event);
   });
+  connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::textChanged);
 }
 
 int SpinEdit::Value() const {

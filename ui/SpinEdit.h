@@ -31,6 +31,10 @@ class SpinEdit : public QAbstractSpinBox {
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
 
+ signals:
+  // The field's text changed, and with it the value: typed, stepped or set.
+  void textChanged(const QString& text);
+
  protected:
   StepEnabled stepEnabled() const override;
   void keyPressEvent(QKeyEvent* event) override;

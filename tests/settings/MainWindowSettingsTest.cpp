@@ -105,7 +105,7 @@ TEST_F(MainWindowSettingsTest, FirstRunKeepsTheDesignAndTheFirstSaveWritesAllKey
   EXPECT_EQ(Controls(*window_).FontDialog->TextFont().pixelSize(), 13);
   EXPECT_EQ(window_->StoredLanguage(), 0);
   EXPECT_EQ(Controls(*window_).TxtPrecision->Value(), 4);
-  EXPECT_EQ(Controls(*window_).GrpDecimal->ItemIndex(), 0);
+  EXPECT_EQ(Controls(*window_).GrpDecimal->currentIndex(), 0);
   EXPECT_TRUE(Controls(*window_).BtnHints->isChecked());
   EXPECT_EQ(IniContents(), "<missing>");  // reading creates nothing
 
@@ -161,7 +161,7 @@ TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
   Controls(*window_).ToolBar->hide();
   Controls(*window_).BtnHints->click();
   Controls(*window_).TxtPrecision->SetValue(7);
-  Controls(*window_).GrpDecimal->SetItemIndex(1);
+  Controls(*window_).GrpDecimal->setCurrentIndex(1);
   ASSERT_TRUE(window_->SaveSettings());
 
   window_ = NewWindow();
@@ -178,10 +178,10 @@ TEST_F(MainWindowSettingsTest, EveryKeyRoundTripsThroughTheFile) {
   EXPECT_EQ(Controls(*window_).TxtOutput->font(), loaded);  // ApplyFont ran
   EXPECT_EQ(window_->StoredLanguage(), 1);
   EXPECT_TRUE(Controls(*window_).ToolBar->isHidden());
-  EXPECT_FALSE(window_->ShowHint());
+  EXPECT_FALSE(window_->ShowsToolTips());
   EXPECT_FALSE(Controls(*window_).BtnHints->isChecked());
   EXPECT_EQ(Controls(*window_).TxtPrecision->Value(), 7);
-  EXPECT_EQ(Controls(*window_).GrpDecimal->ItemIndex(), 1);
+  EXPECT_EQ(Controls(*window_).GrpDecimal->currentIndex(), 1);
 }
 
 TEST_F(MainWindowSettingsTest, AFileWithSomeKeysChangesOnlyThoseAndTheSaveAddsTheRest) {
@@ -194,7 +194,7 @@ TEST_F(MainWindowSettingsTest, AFileWithSomeKeysChangesOnlyThoseAndTheSaveAddsTh
   EXPECT_TRUE(Controls(*window_).FontDialog->TextFont().bold());
   EXPECT_EQ(window_->frameGeometry(), designed);
   EXPECT_EQ(Controls(*window_).FontDialog->TextFont().family(), "Arial");
-  EXPECT_TRUE(window_->ShowHint());
+  EXPECT_TRUE(window_->ShowsToolTips());
 
   ASSERT_TRUE(window_->SaveSettings());
   EXPECT_EQ(IniContents(),
@@ -282,7 +282,7 @@ TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits
       {"Precision abc leaves 4", "[Options]\nPrecision=abc", none,
        [](MainWindow& w) { EXPECT_EQ(Controls(w).TxtPrecision->Value(), 4); }},
       {"DecimalSep 5 gives the last item", "[Options]\nDecimalSep=5", none,
-       [](MainWindow& w) { EXPECT_EQ(Controls(w).GrpDecimal->ItemIndex(), 1); }},
+       [](MainWindow& w) { EXPECT_EQ(Controls(w).GrpDecimal->currentIndex(), 1); }},
       {"Toolbar 2 shows it", "[Options]\nToolbar=2",
        [](MainWindow& w) { Controls(w).ToolBar->hide(); },
        [](MainWindow& w) { EXPECT_FALSE(Controls(w).ToolBar->isHidden()); }},
@@ -302,7 +302,7 @@ TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits
        [](MainWindow& w) { EXPECT_TRUE(Controls(w).ToolBar->isHidden()); }},
       {"Hints 0 turns hints off and leaves the button up", "[Options]\nHints=0", none,
        [](MainWindow& w) {
-         EXPECT_FALSE(w.ShowHint());
+         EXPECT_FALSE(w.ShowsToolTips());
          EXPECT_FALSE(Controls(w).BtnHints->isChecked());
        }},
       {"Exact 1 turns the exact mode on", "[Options]\nExact=1", none,
@@ -395,14 +395,14 @@ TEST_F(MainWindowSettingsTest, DecimalSepRunsTheClickHandlerOnlyForANewItem) {
     window_ = NewWindow();
     int clicks = 0;
     bool waitCursorShown = true;
-    QObject::connect(Controls(*window_).GrpDecimal, &RadioGroup::Click, [&] {
+    QObject::connect(Controls(*window_).GrpDecimal, &RadioGroup::currentIndexChanged, [&] {
       ++clicks;
       const QCursor* cursor = QGuiApplication::overrideCursor();
       waitCursorShown = waitCursorShown && cursor && cursor->shape() == Qt::WaitCursor;
     });
     WriteIni(std::string("[Options]\nDecimalSep=") + c.value + "\n");
     window_->LoadSettings();
-    EXPECT_EQ(Controls(*window_).GrpDecimal->ItemIndex(), c.index);
+    EXPECT_EQ(Controls(*window_).GrpDecimal->currentIndex(), c.index);
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_TRUE(waitCursorShown);  // the handler ran inside the pass
     EXPECT_EQ(window_->Style().decimalSeparator, c.index == 1 ? ',' : '.');

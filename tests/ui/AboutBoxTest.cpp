@@ -33,6 +33,14 @@ class AboutBoxTest : public ::testing::Test {
     AboutBox::Opener() = savedOpener;
     UserFeedback::SetObserver(nullptr);
   }
+  // The box's controls, by the object names a user's tools see.
+  template <typename Widget>
+  Widget* Find(const char* name) {
+    auto* found = box.findChild<Widget*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QLabel* Label(const char* name) { return Find<QLabel>(name); }
   // A click near the left end of a link: far from its centred text, still on the label.
   void ClickFarLeft(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 5)); }
 
@@ -60,13 +68,13 @@ TEST_F(AboutBoxTest, EachShowingSpeaksTheCurrentLanguage) {
     box.SetLanguage(c.language);
     box.show();
     EXPECT_EQ(box.windowTitle(), QString::fromLatin1(c.caption));
-    EXPECT_EQ(box.ProgTitle->text(), QString::fromLatin1(c.title));
-    EXPECT_EQ(box.ProgIdn->text(), QString::fromLatin1(c.identification));
-    EXPECT_EQ(box.ProgTarget->text(), QStringLiteral("Windows 95/NT"));
-    EXPECT_EQ(box.Copyright->text(), QStringLiteral(ZANDRIX_ABOUT_COPYRIGHT));
-    EXPECT_EQ(box.Email->text(), QStringLiteral(ZANDRIX_ABOUT_EMAIL));
-    EXPECT_EQ(box.Website->text(), QStringLiteral(ZANDRIX_ABOUT_WEBSITE));
-    EXPECT_FALSE(box.ProgIcon->pixmap().isNull());
+    EXPECT_EQ(Label("ProgTitle")->text(), QString::fromLatin1(c.title));
+    EXPECT_EQ(Label("ProgIdn")->text(), QString::fromLatin1(c.identification));
+    EXPECT_EQ(Label("ProgTarget")->text(), QStringLiteral("Windows 95/NT"));
+    EXPECT_EQ(Label("Copyright")->text(), QStringLiteral(ZANDRIX_ABOUT_COPYRIGHT));
+    EXPECT_EQ(Label("Email")->text(), QStringLiteral(ZANDRIX_ABOUT_EMAIL));
+    EXPECT_EQ(Label("Website")->text(), QStringLiteral(ZANDRIX_ABOUT_WEBSITE));
+    EXPECT_FALSE(Label("ProgIcon")->pixmap().isNull());
     box.hide();
   }
 }
@@ -75,13 +83,13 @@ TEST_F(AboutBoxTest, EveryTextFitsItsLabelInBothLanguages) {
   for (const zandrix::Language language : {zandrix::Language::English, zandrix::Language::Dutch}) {
     box.SetLanguage(language);
     box.show();
-    for (QLabel* label :
-         {box.ProgTitle, box.ProgIdn, box.ProgTarget, box.Copyright, box.Email, box.Website}) {
+    for (QLabel* label : {Label("ProgTitle"), Label("ProgIdn"), Label("ProgTarget"),
+                          Label("Copyright"), Label("Email"), Label("Website")}) {
       SCOPED_TRACE(label->objectName().toStdString() + " " +
                    std::to_string(static_cast<int>(language)));
       EXPECT_LE(label->sizeHint().width(), label->width());
       EXPECT_LE(label->fontMetrics().height(), label->height());
-      EXPECT_TRUE(box.Panel->rect().contains(label->geometry()));
+      EXPECT_TRUE(Find<QFrame>("Panel")->rect().contains(label->geometry()));
     }
     box.hide();
   }
@@ -92,8 +100,8 @@ TEST_F(AboutBoxTest, LinksStayBlueAndUnderlinedWithNoOtherStyleChangeOverSeveral
     box.show();
     box.hide();
   }
-  const QFont plain = box.Copyright->font();
-  for (QLabel* link : {box.Email, box.Website}) {
+  const QFont plain = Label("Copyright")->font();
+  for (QLabel* link : {Label("Email"), Label("Website")}) {
     SCOPED_TRACE(link->objectName().toStdString());
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_TRUE(link->font().underline());
@@ -107,7 +115,7 @@ TEST_F(AboutBoxTest, LinksStayBlueAndUnderlinedWithNoOtherStyleChangeOverSeveral
 TEST_F(AboutBoxTest, EmailClickOpensTheMailAddressWithSubjectAndReportsAFailure) {
   box.show();
   openerSucceeds = false;
-  ClickFarLeft(box.Email);
+  ClickFarLeft(Label("Email"));
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
   EXPECT_EQ(opened[0].path(), QStringLiteral(ZANDRIX_ABOUT_EMAIL));
@@ -118,12 +126,12 @@ TEST_F(AboutBoxTest, EmailClickOpensTheMailAddressWithSubjectAndReportsAFailure)
 
 TEST_F(AboutBoxTest, WebsiteClickOpensTheWebAddressAndReportsOnlyFailures) {
   box.show();
-  ClickFarLeft(box.Website);
+  ClickFarLeft(Label("Website"));
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], QUrl(QStringLiteral(ZANDRIX_ABOUT_WEBSITE)));
   EXPECT_TRUE(log.messages.empty());
   openerSucceeds = false;
-  ClickFarLeft(box.Website);
+  ClickFarLeft(Label("Website"));
   EXPECT_EQ(log.messages, std::vector<QString>{QStringLiteral("failed to launch web browser")});
   EXPECT_TRUE(box.isVisible());
 }
@@ -131,9 +139,9 @@ TEST_F(AboutBoxTest, WebsiteClickOpensTheWebAddressAndReportsOnlyFailures) {
 TEST_F(AboutBoxTest, EnterClosesWithOkWhileEscLeavesTheBoxOpen) {
   box.show();
   QTest::keyClick(&box, Qt::Key_Escape);
-  QTest::keyClick(box.OKButton, Qt::Key_Escape);
+  QTest::keyClick(Find<QPushButton>("OKButton"), Qt::Key_Escape);
   EXPECT_TRUE(box.isVisible());
-  QTest::keyClick(box.OKButton, Qt::Key_Return);
+  QTest::keyClick(Find<QPushButton>("OKButton"), Qt::Key_Return);
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(box.result(), QDialog::Accepted);
 }
@@ -152,9 +160,10 @@ TEST_F(AboutBoxTest, IsAFixedSizeDialogCentredOnTheScreen) {
   EXPECT_EQ(box.minimumSize(), box.maximumSize());
   const QRect screen = box.screen()->geometry();
   EXPECT_LE((box.frameGeometry().center() - screen.center()).manhattanLength(), 2);
-  EXPECT_EQ(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == box.OKButton,
+  EXPECT_EQ(QApplication::focusWidget() == nullptr ||
+                QApplication::focusWidget() == Find<QPushButton>("OKButton"),
             true);
-  EXPECT_TRUE(box.OKButton->isDefault());
+  EXPECT_TRUE(Find<QPushButton>("OKButton")->isDefault());
 }
 
 }  // namespace

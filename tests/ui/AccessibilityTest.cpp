@@ -148,7 +148,8 @@ class AccessibilityTest : public ::testing::Test {
     Controls(*window).FontDialog->LoadSelection();
     auto* about = window->findChild<AboutBox*>(QStringLiteral("AboutBox"));
     ASSERT_NE(about, nullptr);
-    about->FormShow();
+    about->show();  // each showing names its controls
+    about->hide();
     for (QWidget* top :
          {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(Controls(*window).FontDialog),
           static_cast<QWidget*>(about)}) {
@@ -218,9 +219,11 @@ TEST_F(AccessibilityTest, DialogsMadeAfterASwitchToDutchAreNamedInDutch) {
   Controls(*window).FontDialog->LoadSelection();
   auto* about = window->findChild<AboutBox*>();
   ASSERT_NE(about, nullptr);
-  about->FormShow();
+  about->show();
+  about->hide();
   EXPECT_EQ(Name(Controls(*window).FontDialog->findChild<QWidget*>("ApplyButton")), "Toepassen");
-  EXPECT_EQ(Description(about->Website), "Klik om de webpagina van de maker te openen");
+  EXPECT_EQ(Description(about->findChild<QLabel*>("Website")),
+            "Klik om de webpagina van de maker te openen");
 
   // A combo box is named by the label that points at it, and its field by its own name.
   auto* size = Controls(*window).FontDialog->findChild<QComboBox*>("SizeBox");

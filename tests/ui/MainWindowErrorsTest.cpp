@@ -1,12 +1,14 @@
-// The program's application object: an exception escaping any event handler ends in the error
-// box and the event loop carries on. Runs under GuardedApplication, hence its own main().
+// Exceptions that no handler dealt with end in the error box once, and the program goes on.
+// Widget tests run under the program's application object, so these run as in the program.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QTest>
 #include <QTimer>
-#include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
-#include "GuardedApplication.h"
+#include "AboutBox.h"
 #include "UserFeedback.h"
 
 namespace {
@@ -14,7 +16,9 @@ namespace {
 class RecordingObserver : public UserFeedback::Observer {
  public:
   void Error(const QString& text) override { errors << text; }
+  void Message(const QString& text) override { messages << text; }
   QStringList errors;
+  QStringList messages;
 };
 
 class Thrower : public QObject {
@@ -28,9 +32,14 @@ class Thrower : public QObject {
   }
 };
 
-TEST(GuardedApplicationTest, EscapingExceptionsEndInTheErrorBoxAndTheLoopGoesOn) {
+class EscapedExceptionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UserFeedback::SetObserver(&feedback); }
+  void TearDown() override { UserFeedback::SetObserver(nullptr); }
   RecordingObserver feedback;
-  UserFeedback::SetObserver(&feedback);
+};
+
+TEST_F(EscapedExceptionTest, EscapingAnEventHandlerEndsInTheErrorBoxAndTheLoopGoesOn) {
   Thrower thrower;
   QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
   QCoreApplication::postEvent(&thrower, new QEvent(QEvent::Type(QEvent::User + 1)));
@@ -40,18 +49,44 @@ TEST(GuardedApplicationTest, EscapingExceptionsEndInTheErrorBoxAndTheLoopGoesOn)
     QCoreApplication::quit();
   });
   QCoreApplication::exec();
-  UserFeedback::SetObserver(nullptr);
 
   EXPECT_EQ(feedback.errors, (QStringList{"Unable to write to /x/Zandrix.ini.", "Unknown error."}));
   EXPECT_TRUE(later);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  GuardedApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+// A window's own handler, reached by a click as a user makes it: the about box's link, whose
+// opener the test makes throw. The box stays open and answers the next click.
+TEST_F(EscapedExceptionTest, AThrowingClickHandlerShowsTheErrorBoxOnceAndTheWindowAnswersOn) {
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+    QString error;
+  } cases[] = {
+      {"standard exception", [] { throw std::runtime_error("no mail program"); },
+       "no mail program."},
+      {"anything else", [] { throw 42; }, "Unknown error."},
+  };
+  const AboutBox::UrlOpener saved = AboutBox::Opener();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    feedback.errors.clear();
+    feedback.messages.clear();
+    AboutBox box;
+    box.show();
+    auto* email = box.findChild<QLabel*>(QStringLiteral("Email"));
+    ASSERT_NE(email, nullptr);
+    AboutBox::Opener() = [&c](const QUrl&) -> bool {
+      c.fault();
+      return true;
+    };
+    QTest::mouseClick(email, Qt::LeftButton, {}, QPoint(2, 5));
+    EXPECT_EQ(feedback.errors, QStringList{c.error});
+    AboutBox::Opener() = [](const QUrl&) { return false; };
+    QTest::mouseClick(email, Qt::LeftButton, {}, QPoint(2, 5));
+    EXPECT_EQ(feedback.messages, QStringList{"failed to create e-mail"});
+    EXPECT_TRUE(box.isVisible());
+  }
+  AboutBox::Opener() = saved;
 }
+
+}  // namespace

@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, HintsFromMenuAndButtonInAnyMixKeepButtonAndTooltipsInStep
     QApplication::sendEvent(Controls(*window).BtnExit, &help);
     return QToolTip::text() == "Exit";
   };
-  ASSERT_TRUE(window->ShowHint());
+  ASSERT_TRUE(window->ShowsToolTips());
   EXPECT_TRUE(Controls(*window).BtnHints->isChecked());
   EXPECT_TRUE(tooltipShows());
 
@@ -375,7 +375,7 @@ TEST_F(MainWindowTest, HintsFromMenuAndButtonInAnyMixKeepButtonAndTooltipsInStep
     SCOPED_TRACE(step++);
     toggle();
     expected = !expected;
-    EXPECT_EQ(window->ShowHint(), expected);
+    EXPECT_EQ(window->ShowsToolTips(), expected);
     EXPECT_EQ(Controls(*window).BtnHints->isChecked(), expected);
     EXPECT_EQ(tooltipShows(), expected);
   }
@@ -395,7 +395,7 @@ TEST_F(MainWindowTest, OptionsMenuShowsHintsDisabledAndUncheckedWhileTheToolbarI
   EXPECT_FALSE(Controls(*window).MnuOptToolBar->isChecked());
   EXPECT_FALSE(Controls(*window).MnuOptHints->isEnabled());
   EXPECT_FALSE(Controls(*window).MnuOptHints->isChecked());
-  EXPECT_TRUE(window->ShowHint());
+  EXPECT_TRUE(window->ShowsToolTips());
   QTest::qWait(0);
   EXPECT_EQ(Controls(*window).PnlInput->y(), inputTop - 24);  // the input panel moved up
 
@@ -581,7 +581,7 @@ TEST_F(MainWindowTest, LanguageSwitchKeepsWrittenTextsAndTheDecimalChoice) {
   EXPECT_EQ(Output(), english);
   // The status line is no written text: its message follows the language.
   EXPECT_EQ(Controls(*window).PnlStatus2->text(), "Fout: invoer moet een getal zijn");
-  EXPECT_EQ(Controls(*window).GrpDecimal->ItemIndex(), 1);
+  EXPECT_EQ(Controls(*window).GrpDecimal->currentIndex(), 1);
   EXPECT_TRUE(Controls(*window).GrpDecimal->Button(1)->isChecked());
   EXPECT_EQ(Controls(*window).GrpDecimal->Button(1)->text(), "Komma");
   EXPECT_EQ(window->Style().decimalSeparator, ',');
@@ -603,7 +603,7 @@ TEST_F(MainWindowTest, TwoWindowsTakingTurnsKeepTheirOwnLanguageAndDecimalPoint)
   dutch.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dutch));
   dutch.ApplyLanguage(1);
-  Controls(dutch).GrpDecimal->SetItemIndex(1);
+  Controls(dutch).GrpDecimal->setCurrentIndex(1);
   const auto solve = [](MainWindow& w, const char* a, const char* b, const char* c) {
     Controls(w).PageControl->setCurrentWidget(Controls(w).TabSheet3);
     Controls(w).TxtA2->setText(QString::fromLatin1(a));
@@ -687,7 +687,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
   const auto fontShown = [&] { return shownModal == Controls(*window).FontDialog; };
   const auto closed = [this] { return !window->isVisible(); };
   const auto toolbarHidden = [this] { return Controls(*window).ToolBar->isHidden(); };
-  const auto hintsOff = [this] { return !window->ShowHint(); };
+  const auto hintsOff = [this] { return !window->ShowsToolTips(); };
   const auto dutch = [this] { return window->StoredLanguage() == 1; };
   const auto exact = [this] { return Controls(*window).MnuOptExact->isChecked(); };
   const auto forms = [this] { return Controls(*window).MnuOptForms->isChecked(); };
@@ -720,7 +720,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
     window->show();
     ASSERT_TRUE(Activate());
     Controls(*window).ToolBar->show();
-    if (!window->ShowHint())
+    if (!window->ShowsToolTips())
       Controls(*window).BtnHints->click();
     window->ApplyLanguage(0);
     Controls(*window).MnuOptExact->setChecked(false);

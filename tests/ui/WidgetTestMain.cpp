@@ -1,13 +1,16 @@
-// Runs widget tests under Qt's offscreen platform unless a display platform was chosen.
+// Runs widget tests under Qt's offscreen platform unless a display platform was chosen, and
+// under the program's own application object, so that an exception escaping a handler ends
+// in the error box as it does in the program.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdlib>
+
+#include "GuardedApplication.h"
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
+  GuardedApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

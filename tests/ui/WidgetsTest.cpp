@@ -232,7 +232,8 @@ class RadioGroupTest : public ::testing::Test {
     group->SetItems({QStringLiteral("Dot"), QStringLiteral("Comma")});
     group->resize(100, 60);
     window.reset(new ButtonsDialog(group));
-    QObject::connect(group, &RadioGroup::Click, [this] { clicks.push_back(group->ItemIndex()); });
+    QObject::connect(group, &RadioGroup::currentIndexChanged,
+                     [this] { clicks.push_back(group->currentIndex()); });
   }
   // The index the group shows through its buttons, -1 when none is checked.
   int CheckedButton() const {
@@ -248,10 +249,10 @@ class RadioGroupTest : public ::testing::Test {
 
   std::unique_ptr<ButtonsDialog> window;
   RadioGroup* group = nullptr;
-  std::vector<int> clicks;  // ItemIndex() seen by each Click()
+  std::vector<int> clicks;  // currentIndex() seen by each currentIndexChanged()
 };
 
-TEST_F(RadioGroupTest, SetItemIndexClampsAndClicksOnlyOnAChangeToAnItem) {
+TEST_F(RadioGroupTest, SetCurrentIndexClampsAndNotifiesOnlyOnAChangeToAnItem) {
   struct Step {
     int set;
     int index;
@@ -260,12 +261,12 @@ TEST_F(RadioGroupTest, SetItemIndexClampsAndClicksOnlyOnAChangeToAnItem) {
       {-1, -1, false}, {0, 0, true},    {0, 0, false}, {5, 1, true}, {2, 1, false},
       {-7, -1, false}, {-1, -1, false}, {1, 1, true},  {0, 0, true},
   };
-  ASSERT_EQ(group->ItemIndex(), -1);
+  ASSERT_EQ(group->currentIndex(), -1);
   for (const Step& s : steps) {
     SCOPED_TRACE(s.set);
     clicks.clear();
-    group->SetItemIndex(s.set);
-    EXPECT_EQ(group->ItemIndex(), s.index);
+    group->setCurrentIndex(s.set);
+    EXPECT_EQ(group->currentIndex(), s.index);
     EXPECT_EQ(CheckedButton(), s.index);
     EXPECT_EQ(clicks, s.click ? std::vector<int>{s.index} : std::vector<int>{});
   }
@@ -273,30 +274,30 @@ TEST_F(RadioGroupTest, SetItemIndexClampsAndClicksOnlyOnAChangeToAnItem) {
 
 TEST_F(RadioGroupTest, PickingAnItemClicksAfterTheIndexChangedAndPickingTheSelectedOneDoesNot) {
   window->show();
-  group->SetItemIndex(0);
+  group->setCurrentIndex(0);
   clicks.clear();
   QTest::mouseClick(group->Button(1), Qt::LeftButton);
   EXPECT_EQ(clicks, std::vector<int>{1});
   QTest::mouseClick(group->Button(1), Qt::LeftButton);
   EXPECT_EQ(clicks, std::vector<int>{1});
-  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(group->currentIndex(), 1);
 }
 
 TEST_F(RadioGroupTest, ChangingTextsKeepsTheSelectionAndClicksNothing) {
-  group->SetItemIndex(1);
+  group->setCurrentIndex(1);
   clicks.clear();
   group->SetItems({QStringLiteral("Punt"), QStringLiteral("Komma")});
   group->SetItemText(0, QStringLiteral("Dot"));
   EXPECT_EQ(group->Button(0)->text(), QStringLiteral("Dot"));
   EXPECT_EQ(group->Button(1)->text(), QStringLiteral("Komma"));
-  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(group->currentIndex(), 1);
   EXPECT_EQ(CheckedButton(), 1);
   EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(RadioGroupTest, ArrowKeysMoveTheSelectionAndWrapAround) {
   window->show();
-  group->SetItemIndex(0);
+  group->setCurrentIndex(0);
   clicks.clear();
   QTest::keyClick(group->Button(0), Qt::Key_Down);
   QTest::keyClick(group->Button(1), Qt::Key_Down);
@@ -311,7 +312,7 @@ TEST_F(RadioGroupTest, TabStopsOnceAtTheSelectedItemOrTheFirstWhenNoneIsSelected
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   for (int index : {-1, 1, 0, 1}) {
     SCOPED_TRACE(index);
-    group->SetItemIndex(index);
+    group->setCurrentIndex(index);
     window->ok->setFocus();
     QTest::keyClick(window->ok, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), group->Button(std::max(index, 0)));
@@ -326,7 +327,7 @@ TEST_F(RadioGroupTest, TabStopsOnceAtTheSelectedItemOrTheFirstWhenNoneIsSelected
 }
 
 TEST_F(RadioGroupTest, EnterAndEscInTheGroupReachTheWindowButtons) {
-  group->SetItemIndex(0);
+  group->setCurrentIndex(0);
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
     window->show();
     window->setResult(-1);
@@ -334,7 +335,7 @@ TEST_F(RadioGroupTest, EnterAndEscInTheGroupReachTheWindowButtons) {
     EXPECT_EQ(window->result(), key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected);
     EXPECT_FALSE(window->isVisible());
   }
-  EXPECT_EQ(group->ItemIndex(), 0);
+  EXPECT_EQ(group->currentIndex(), 0);
 }
 
 template <typename T>
@@ -370,9 +371,9 @@ TEST_F(FontDialogTest, StartsWithArialThirteenPixelsRegularInTheWindowTextColour
 }
 
 TEST_F(FontDialogTest, CancelAfterApplyKeepsTheAppliedFont) {
-  QSignalSpy applied(&dialog, &TextFontDialog::Apply);
+  QSignalSpy applied(&dialog, &TextFontDialog::applied);
   QFont seenAtApply;
-  QObject::connect(&dialog, &TextFontDialog::Apply, [&] { seenAtApply = dialog.TextFont(); });
+  QObject::connect(&dialog, &TextFontDialog::applied, [&] { seenAtApply = dialog.TextFont(); });
   QTimer::singleShot(0, [&] {
     Choose("20", 1, 0x0000FF, true);
     Press("ApplyButton");
@@ -380,7 +381,7 @@ TEST_F(FontDialogTest, CancelAfterApplyKeepsTheAppliedFont) {
     Choose("8", 2, 0xFF0000, false);
     Press("CancelButton");
   });
-  EXPECT_FALSE(dialog.Execute());
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
   EXPECT_EQ(applied.count(), 1);
   const QFont font = dialog.TextFont();
   EXPECT_EQ(seenAtApply, font) << "Apply must be emitted after the font was stored";
@@ -391,7 +392,7 @@ TEST_F(FontDialogTest, CancelAfterApplyKeepsTheAppliedFont) {
   EXPECT_EQ(dialog.TextColor(), 0x0000FF);
 }
 
-TEST_F(FontDialogTest, ExecuteStartsFromTheHeldFontAndOkWithoutChangesKeepsItExactly) {
+TEST_F(FontDialogTest, ExecStartsFromTheHeldFontAndOkWithoutChangesKeepsItExactly) {
   QFont held(QStringLiteral("Liberation Serif"));
   held.setPixelSize(14);  // shows as 11 points, which would convert back to 15 pixels
   held.setItalic(true);
@@ -405,7 +406,7 @@ TEST_F(FontDialogTest, ExecuteStartsFromTheHeldFontAndOkWithoutChangesKeepsItExa
     EXPECT_EQ(Child<QFontComboBox>(&dialog, "FaceBox")->currentText(), held.family());
     Press("OkButton");
   });
-  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
   EXPECT_EQ(dialog.TextFont().family(), held.family());
   EXPECT_EQ(dialog.TextFont().pixelSize(), 14);
   EXPECT_TRUE(dialog.TextFont().italic());
@@ -421,7 +422,7 @@ TEST_F(FontDialogTest, OkStoresTheChoiceAndAFamilyThatIsNotInstalledStaysAsWritt
     Choose("36", 3, zandrix::kWindowTextColor, false);
     Press("OkButton");
   });
-  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
   EXPECT_EQ(dialog.TextFont().family(), QStringLiteral("No Such Face"));
   EXPECT_EQ(dialog.TextFont().pixelSize(), 48);
   EXPECT_TRUE(dialog.TextFont().bold() && dialog.TextFont().italic());

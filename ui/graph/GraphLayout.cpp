@@ -21,7 +21,7 @@ constexpr double kMargin = 8;
 constexpr double kMarkerGap = 10;  // neighbouring roots closer than this get a transformed scale
 constexpr long double kPadding = 0.08L;
 
-QString Caption(const char* name, Language language) {
+QString Translated(const char* name, Language language) {
   return QString::fromUtf8(GraphCaption(name, language));
 }
 
@@ -193,15 +193,15 @@ void LayOutCurve(const GraphModel& model, const QRectF& panel, double ratio,
   } else if (model.kind == RootKind::FalseEquation) {
     out.note = FromStd(MessageText(Message::FalseEquation, language));
   } else if (out.roots.empty()) {
-    out.note = Caption("GraphNoRealRoots", language);
+    out.note = Translated("GraphNoRealRoots", language);
   }
   const auto addToNote = [&out](const QString& text) {
     out.note = out.note.isEmpty() ? text : out.note + QStringLiteral("; ") + text;
   };
   if (out.x.kind() == AxisScale::Kind::Asinh || out.y.kind() == AxisScale::Kind::Asinh)
-    addToNote(Caption("GraphAsinhScale", language));
+    addToNote(Translated("GraphAsinhScale", language));
   if (out.yPowerOfTen != 0)
-    addToNote(Caption("GraphYUnit", language).arg(QStringLiteral("1E%1").arg(out.yPowerOfTen)));
+    addToNote(Translated("GraphYUnit", language).arg(QStringLiteral("1E%1").arg(out.yPowerOfTen)));
 }
 
 struct ComplexPoint {
@@ -222,7 +222,7 @@ QPointF PlaceInPlane(const ComplexPanel& panel, long double re, long double im) 
 
 void LayOutComplex(const GraphModel& model, const QRectF& panel, const QFontMetricsF& metrics,
                    Language language, ComplexPanel& out) {
-  out.title = Caption("GraphComplexPlane", language);
+  out.title = Translated("GraphComplexPlane", language);
   const double top = panel.top() + metrics.height() + kMargin;
   const double side = std::max(
       10.0, std::min(panel.width() - 2 * kMargin, panel.bottom() - top - metrics.height() - 6));
@@ -303,7 +303,7 @@ GraphLayout LayOutGraph(const GraphModel& model, const QSizeF& size, double devi
   layout.size = size;
   layout.empty = !model.solved;
   if (layout.empty) {
-    layout.hint = Caption("GraphHint", language);
+    layout.hint = Translated("GraphHint", language);
     return layout;
   }
   const QFontMetricsF metrics(font);
@@ -331,7 +331,7 @@ GraphLayout LayOutGraph(const GraphModel& model, const QSizeF& size, double devi
 
 QString DescribeGraph(const GraphModel& model, Language language) {
   if (!model.solved)
-    return Caption("GraphHint", language);
+    return Translated("GraphHint", language);
   QString text = FromStd(model.equation);
   QString sentence = FromStd(ClassificationText(model.kind, language));
   if (sentence.endsWith(QLatin1Char(':')))
@@ -339,7 +339,7 @@ QString DescribeGraph(const GraphModel& model, Language language) {
   if (!sentence.isEmpty())
     text += QStringLiteral(". ") + sentence;
   if (!model.roots.empty()) {
-    text += QStringLiteral(". ") + Caption("GraphRoots", language) + QStringLiteral(": ");
+    text += QStringLiteral(". ") + Translated("GraphRoots", language) + QStringLiteral(": ");
     QStringList lines;
     for (const GraphRoot& root : model.roots)
       lines << FromStd(root.form.empty() ? root.line : root.line + " = " + root.form);

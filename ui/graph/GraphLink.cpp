@@ -1,99 +1,34 @@
 #include "GraphLink.h"
 
-#include <QAction>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QMenu>
-#include <QScreen>
 #include <QTimer>
-#include <exception>
+#include <utility>
 
 #include "BackgroundSolve.h"
 #include "ExactRequest.h"
 #include "FormatNumber.h"
 #include "GraphModelFromExact.h"
 #include "GraphWindow.h"
-#include "RadioGroup.h"
-#include "SpinEdit.h"
+#include "GuardedApplication.h"
 #include "UserFeedback.h"
 
 namespace zandrix::graph {
-namespace {
 
-// The digits of the solution that places the curve and the markers.
-constexpr int kPlacingDigits = 18;
-
-// Runs `body` from the event loop: anything it throws ends in the error box.
-template <typename Body>
-void Guarded(Body&& body) {
-  try {
-    body();
-  } catch (const std::exception& error) {
-    UserFeedback::ShowError(QString::fromUtf8(error.what()));
-  } catch (...) {
-    UserFeedback::ShowError(QStringLiteral("Unknown error"));
-  }
-}
-
-}  // namespace
-
-GraphLink::GraphLink(QWidget* mainWindow, QMenu* menu, SpinEdit* precision,
-                     RadioGroup* decimalPoint)
-    : QObject(mainWindow), mainWindow_(mainWindow), precision_(precision) {
-  action_ = new QAction(QStringLiteral("&Graph"), this);
-  action_->setObjectName(QStringLiteral("MnuGraph"));
-  action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  menu->addAction(action_);
+GraphLink::GraphLink(QWidget* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow) {
   solve_ = new BackgroundSolve(this);
-  connect(action_, &QAction::triggered, this, &GraphLink::Open);
-  // Connected after the window's own handlers: the separator and the value are new by then.
-  connect(decimalPoint, &RadioGroup::Click, this, &GraphLink::Refresh);
-  if (auto* field = precision->findChild<QLineEdit*>())
-    connect(field, &QLineEdit::textChanged, this, &GraphLink::Refresh);
 }
 
-QSize GraphLink::DesignedSize() {
-  return {660, 420};
-}
-
-void GraphLink::Solved(std::span<const QLineEdit* const> fieldsHighestPowerFirst) {
-  GraphRequest request;
-  request.degree = static_cast<int>(fieldsHighestPowerFirst.size()) - 1;
-  request.decimalSeparator = style_.decimalSeparator;
-  for (std::size_t i = 0; i < fieldsHighestPowerFirst.size() && i < request.fields.size(); ++i)
-    request.fields[i] = fieldsHighestPowerFirst[i]->text().toStdString();
-  Solved(request);
-}
-
-void GraphLink::Solved(const GraphRequest& request) {
+void GraphLink::Solved(SolvedEquation equation) {
   cancelSolve();
-  request_ = request;
-  problem_ = ReadRequest(request);
-  solutions_.clear();
-  solvedWithForms_.clear();
-  update();
-}
-
-void GraphLink::SolvedExactly(const GraphRequest& request, const zandrix::ExactProblem& problem,
-                              const zandrix::ExactSolution& solution, int digits,
-                              zandrix::WithForms forms) {
-  cancelSolve();
-  request_ = request;
-  problem_ = problem;
-  solutions_.clear();
-  solvedWithForms_.clear();
-  solutions_.emplace(zandrix::ClampPrecision(digits), solution);
-  if (forms == zandrix::WithForms::Yes)
-    solvedWithForms_.insert(zandrix::ClampPrecision(digits));
+  if (equation.exact)
+    solutions_.Reset(std::move(equation.exact->problem), std::move(equation.exact->solution));
+  else
+    solutions_.Reset(ReadRequest(equation.request));
   update();
 }
 
 void GraphLink::Cleared() {
   cancelSolve();
-  request_.reset();
-  problem_.reset();
-  solutions_.clear();
-  solvedWithForms_.clear();
+  solutions_.Reset(std::nullopt);
   update();
 }
 
@@ -108,10 +43,6 @@ void GraphLink::SetForms(bool on) {
   update();
 }
 
-bool GraphLink::hasSolution(int digits, bool forms) const {
-  return solutions_.contains(digits) && (!forms || solvedWithForms_.contains(digits));
-}
-
 bool GraphLink::Solving() const {
   return solve_->Busy();
 }
@@ -123,51 +54,39 @@ void GraphLink::update() {
     return;
   }
   window_->Retranslate(style_.language);
-  if (!request_ || !problem_) {
+  if (!solutions_.HasProblem()) {
     cancelSolve();
     window_->SetModel(GraphModel{});
     return;
   }
-  const int shownDigits = zandrix::ClampPrecision(precision_->Value());
-  for (const int digits : {kPlacingDigits, shownDigits}) {
-    // Only the texts take the forms.
-    const bool forms = forms_ && digits == shownDigits;
-    if (!hasSolution(digits, forms)) {
-      // A solve of these digits in progress goes on; any other is of no use now.
-      if (!solve_->Busy() || solvingDigits_ != digits || solvingForms_ != forms)
-        startSolve(digits, forms);
-      return;
-    }
+  if (const std::optional<NeededSolve> needed = solutions_.Missing(precision_, forms_)) {
+    // A solve of these digits in progress goes on; any other is of no use now.
+    if (!solve_->Busy() || solving_ != needed)
+      startSolve(*needed);
+    return;
   }
   cancelSolve();
-  window_->SetModel(FromExact(solutions_.at(kPlacingDigits), solutions_.at(shownDigits),
-                              shownDigits, style_.decimalSeparator, forms_, style_.language));
+  const int shownDigits = zandrix::ClampPrecision(precision_);
+  window_->SetModel(FromExact(solutions_.At(GraphSolutions::kPlacingDigits),
+                              solutions_.At(shownDigits), shownDigits, style_.decimalSeparator,
+                              forms_, style_.language));
 }
 
-void GraphLink::startSolve(int digits, bool forms) {
+void GraphLink::startSolve(const NeededSolve& needed) {
   cancelSolve();
-  zandrix::ExactProblem problem = *problem_;
-  problem.digits = digits;
-  problem.forms = forms ? zandrix::WithForms::Yes : zandrix::WithForms::No;
-  solvingDigits_ = digits;
-  solvingForms_ = forms;
+  solving_ = needed;
   // The last picture stays until the new one is ready.
   window_->SetWorking(true);
   solve_->Start(
-      problem,
-      [this, digits, forms](const zandrix::ExactSolution& solution) {
-        solveEnded(digits, forms, solution);
-      },
+      solutions_.ProblemFor(needed),
+      [this, needed](const zandrix::ExactSolution& solution) { solveEnded(needed, solution); },
       [this](const QString& message) { solveFailed(message); });
 }
 
-void GraphLink::solveEnded(int digits, bool forms, const zandrix::ExactSolution& solution) {
-  Guarded([&] {
-    solvingDigits_ = 0;
-    // A solution with the forms takes the place of one without.
-    solutions_.insert_or_assign(digits, solution);
-    if (forms)
-      solvedWithForms_.insert(digits);
+void GraphLink::solveEnded(const NeededSolve& solved, const zandrix::ExactSolution& solution) {
+  GuardedApplication::Guard([&] {
+    solving_.reset();
+    solutions_.Add(solved, solution);
     if (window_ != nullptr)
       window_->SetWorking(false);
     update();
@@ -175,7 +94,7 @@ void GraphLink::solveEnded(int digits, bool forms, const zandrix::ExactSolution&
 }
 
 void GraphLink::solveFailed(const QString& message) {
-  solvingDigits_ = 0;
+  solving_.reset();
   if (window_ != nullptr)
     window_->SetWorking(false);
   UserFeedback::ShowError(message);
@@ -185,7 +104,7 @@ void GraphLink::cancelSolve() {
   if (!solve_->Busy())
     return;
   solve_->Cancel();
-  solvingDigits_ = 0;
+  solving_.reset();
   if (window_ != nullptr)
     window_->SetWorking(false);
 }
@@ -198,17 +117,7 @@ void GraphLink::show(bool takeFocus) {
   if (window_ == nullptr) {
     window_ = new GraphWindow(mainWindow_);
     window_->Retranslate(style_.language);  // its captions right from its first showing
-    window_->SetOuterSize(placement_.size.value_or(DesignedSize()));
-    if (placement_.place) {
-      window_->SetOuterPosition(*placement_.place);
-    } else {
-      // Beside the main window, when the screen has room for it there.
-      const QRect main = mainWindow_->frameGeometry();
-      const QScreen* screen = mainWindow_->screen();
-      const QPoint beside(main.right() + 9, main.top());
-      if (screen != nullptr && screen->availableGeometry().contains(QRect(beside, DesignedSize())))
-        window_->SetOuterPosition(beside);
-    }
+    placement_.Apply(*window_, *mainWindow_);
   }
   window_->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
   window_->show();
@@ -220,8 +129,8 @@ void GraphLink::show(bool takeFocus) {
 }
 
 void GraphLink::SetPlacement(const GraphPlacement& placement) {
-  placement_ = placement;
-  if (placement_.visible && window_ == nullptr)
+  placement_.Load(placement);
+  if (placement_.WasOpen() && window_ == nullptr)
     QTimer::singleShot(0, this, [this] {
       if (window_ != nullptr)
         return;
@@ -229,17 +138,6 @@ void GraphLink::SetPlacement(const GraphPlacement& placement) {
       show(false);
       mainWindow_->activateWindow();
     });
-}
-
-GraphPlacement GraphLink::Placement() const {
-  if (window_ == nullptr)
-    return placement_;
-  GraphPlacement now = placement_;
-  now.visible = window_->isVisible();
-  const QRect outer = window_->frameGeometry();
-  now.place = outer.topLeft();
-  now.size = outer.size();
-  return now;
 }
 
 }  // namespace zandrix::graph

@@ -22,7 +22,7 @@ namespace {
 // Outer sizes, frame included.
 constexpr QSize kMinimumSize(340, 260);
 
-QString Caption(const char* name, zandrix::Language language) {
+QString Translated(const char* name, zandrix::Language language) {
   return QString::fromUtf8(GraphCaption(name, language));
 }
 
@@ -82,10 +82,10 @@ void GraphWindow::SetWorking(bool working) {
 
 void GraphWindow::Retranslate(zandrix::Language language) {
   language_ = language;
-  setWindowTitle(Caption("GraphWindow", language_));
-  save_->setText(Caption("BtnGraphSave", language_));
-  copy_->setText(Caption("BtnGraphCopy", language_));
-  close_->setText(Caption("BtnGraphClose", language_));
+  setWindowTitle(Translated("GraphWindow", language_));
+  save_->setText(Translated("BtnGraphSave", language_));
+  copy_->setText(Translated("BtnGraphCopy", language_));
+  close_->setText(Translated("BtnGraphClose", language_));
   view_->Retranslate(language_);
   zandrix::ApplyAccessibleNames(this, language_);
 }
@@ -99,17 +99,17 @@ void GraphWindow::SetOuterPosition(const QPoint& topLeft) {
 }
 
 void GraphWindow::CopyPicture() {
-  CopyGraphPicture(*view_, Caption("GraphWindow", language_));
+  CopyGraphPicture(*view_, Translated("GraphWindow", language_));
 }
 
 void GraphWindow::SavePicture() {
-  const QString png = Caption("GraphPngFilter", language_);
-  const QString svg = Caption("GraphSvgFilter", language_);
+  const QString png = Translated("GraphPngFilter", language_);
+  const QString svg = Translated("GraphSvgFilter", language_);
   QString filter = png;
   const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
   QString path = QDir(folder).filePath(QStringLiteral("graph.png"));
   for (;;) {
-    path = QFileDialog::getSaveFileName(this, Caption("GraphSaveTitle", language_), path,
+    path = QFileDialog::getSaveFileName(this, Translated("GraphSaveTitle", language_), path,
                                         png + QStringLiteral(";;") + svg, &filter);
     if (path.isEmpty())
       return;
@@ -120,13 +120,13 @@ void GraphWindow::SavePicture() {
     path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!QFileInfo::exists(path) ||
         UserFeedback::AskYesNo(
-            Caption("GraphSaveTitle", language_),
-            Caption("GraphReplaceQuestion", language_).arg(QFileInfo(path).fileName()))) {
+            Translated("GraphSaveTitle", language_),
+            Translated("GraphReplaceQuestion", language_).arg(QFileInfo(path).fileName()))) {
       break;
     }
   }
   lastFolder_ = QFileInfo(path).absolutePath();
-  if (!SaveGraphPicture(*view_, path, Caption("GraphWindow", language_)))
+  if (!SaveGraphPicture(*view_, path, Translated("GraphWindow", language_)))
     UserFeedback::ShowError(
         QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -46,8 +46,8 @@ namespace {
 
 class GraphWindowTest : public ::testing::Test {
  protected:
-  // The file FormShow names after the test program; a test that shows the main window would
-  // read it, so it must not be left from an earlier test.
+  // The settings file named after the test program, which the first showing loads; a test that
+  // shows the main window would read it, so it must not be left from an earlier test.
   static QString ProgramSettings() {
     return QString::fromStdString(
         zandrix::IniFileNameFor(QCoreApplication::applicationFilePath().toStdString()));

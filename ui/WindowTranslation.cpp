@@ -1,4 +1,4 @@
-#include "CaptionLanguage.h"
+#include "WindowTranslation.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,7 +11,7 @@
 #include "LanguageTable.h"
 #include "RadioGroup.h"
 
-void ApplyCaptions(QMainWindow* window, QTabWidget* pages, bool dutch) {
+void RetranslateWindow(QMainWindow* window, QTabWidget* pages, bool dutch) {
   for (const CaptionRow& row : CaptionTable()) {
     const QString text = QString::fromUtf8(dutch ? row.dutch : row.english);
     const QLatin1String name(row.objectName);
