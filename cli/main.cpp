@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
   const TextStyle style{options.language, SeparatorOf(options.decimalPoint)};
   const FixedPrecision precision(options.precision);
   const char csvDelimiter = options.decimalPoint == DecimalPoint::Comma ? ';' : ',';
-  const SolveSettings settings{options.format, &precision,        style,        csvDelimiter,
-                               options.exact,  options.firstLine, options.forms};
+  const SolveSettings settings{options.format, &precision,        style,         csvDelimiter,
+                               options.exact,  options.firstLine, options.forms, options.working};
 
   // The exact solver's library, before any input: without it nothing could be solved.
   if (options.exact) {
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   Progress progress(ShowsProgress(inputs, outFd), TotalSize(inputs));
   ResultWriter writer(outFd, progress);
   EquationOutput output(settings.format, precision, settings.style, settings.csvDelimiter,
-                        settings.exact, settings.forms);
+                        settings.exact, settings.forms, settings.working);
   if (options.csvHeader) {
     std::string preamble;
     output.AppendPreamble(preamble);
