@@ -18,11 +18,12 @@ void AddPoints(const ExactWorking::PointList& points, int precision, char separa
 
 }  // namespace
 
-void FillWorking(const ExactWorking& working, int precision, char separator,
+void FillWorking(const std::optional<ExactWorking>& shown, int precision, char separator,
                  WorkingRecord& record) {
   record.Reset();
-  if (!working.Shown())
+  if (!shown)
     return;
+  const ExactWorking& working = *shown;
   record.shown = true;
   record.discriminant = WorkedNumberText(working.discriminant, precision, separator);
   if (record.forms)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct WorkingRecord {
 };
 
 // Fills `record` from an exact solution's working, at `precision` digits with `separator`.
-void FillWorking(const ExactWorking& working, int precision, char separator, WorkingRecord& record);
+void FillWorking(const std::optional<ExactWorking>& working, int precision, char separator,
+                 WorkingRecord& record);
 
 }  // namespace zandrix::cli

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -15,9 +16,10 @@ namespace zandrix {
 // Where a result has no exact forms (the classic engine's).
 struct NoForms {};
 
-// Where a result has no working (the classic engine's): it takes no room.
+// Where a result has no working (the classic engine's): it takes no room, and reads as an
+// empty std::optional.
 struct NoWorking {
-  bool Shown() const { return false; }
+  explicit operator bool() const { return false; }
 };
 
 // One root line of a result: a real root, or a conjugate pair re +/- i im; how many roots it
@@ -72,12 +74,13 @@ class RootLines {
 // their exact forms. A classic fault keeps exactly the classification and root lines that came
 // before the faulting operation, so writing a result gives the same block as writing while
 // computing. A solver that writes a form of one number as a `Form` can also give the working
-// (Working.h), which the block writes after the root lines.
+// (Working.h), which the block writes after the root lines; it is made only when asked for, as
+// most results go without it.
 template <typename Number, typename Forms = NoForms, typename Form = NoForms>
 struct Result {
   using Root = ResultRoot<Number, Forms>;
-  using WorkingOf =
-      std::conditional_t<std::is_same_v<Form, NoForms>, NoWorking, Working<Number, Form>>;
+  using WorkingOf = std::conditional_t<std::is_same_v<Form, NoForms>, NoWorking,
+                                       std::optional<Working<Number, Form>>>;
 
   int degree = 2;  // of the equation line
   RootKind kind = RootKind::None;

@@ -89,15 +89,14 @@ class WorkedList {
   std::size_t count_ = 0;
 };
 
-// The working of a solved equation of degree 2 or more, as exact values rounded like the roots;
-// `shape` is none where the equation has no working (degrees 0 and 1, or none asked for).
+// The working of a solved equation of degree 2 or more, as exact values rounded like the roots.
 template <typename Number, typename Form>
 struct Working {
   using Point = WorkedPoint<Number, Form>;
   using PointList = WorkedList<Point, kMaxDegree - 1>;
   using Factor = WorkedFactor<Number, Form>;
 
-  const WorkingShape* shape = nullptr;
+  const WorkingShape* shape = nullptr;  // never none
   WorkedNumber<Number, Form> discriminant;
   // In ascending x. A parabola's vertex is its one turning point.
   PointList turningPoints;
@@ -106,8 +105,6 @@ struct Working {
   // order.
   WorkedNumber<Number, Form> leading;
   WorkedList<Factor, kMaxDegree> factors;
-
-  bool Shown() const { return shape != nullptr; }
 };
 
 }  // namespace zandrix

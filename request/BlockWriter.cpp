@@ -49,7 +49,7 @@ void AppendWorking(Block&, const Solution&, int, const TextStyle&, const FormInt
 
 void AppendWorking(std::string& block, const ExactSolution& solution, int digits,
                    const TextStyle& style, const FormIntegers& integers) {
-  AppendWorkingLines(block, solution.working, digits, style, integers);
+  AppendWorkingLines(block, *solution.working, digits, style, integers);
 }
 
 // The one block: after the equation line, the classification (none for a request that faulted
@@ -73,7 +73,7 @@ void AppendBlock(Block& block, std::string_view equationLine, std::string_view s
     AppendForms(block, root, integers);
     block.push_back('\n');
   }
-  if (result.working.Shown())
+  if (result.working)
     AppendWorking(block, result, DigitsOf(digits), style, integers);
   if (result.fault == Fault::None)
     block.push_back('\n');

@@ -188,8 +188,6 @@ bool FactoredShowsForms(const ExactWorking& working) {
 
 void AppendWorkingLines(std::string& block, const ExactWorking& working, int digits,
                         const TextStyle& style, const FormIntegers& integers) {
-  if (!working.Shown())
-    return;
   const WorkingShape& shape = *working.shape;
   for (std::size_t i = 0; i < shape.lineCount; ++i) {
     switch (shape.lines[i]) {

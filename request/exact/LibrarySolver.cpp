@@ -93,7 +93,7 @@ namespace exact {
 ExactSolution SolveInLibrary(int degree, const std::array<ExactDecimal, 4>& coefficients,
                              int precision, WithForms forms, const ExactDenominators& denominators,
                              WithWorking working) {
-  return *Solve(degree, coefficients, denominators, precision, nullptr, forms, working);
+  return std::move(*Solve(degree, coefficients, denominators, precision, nullptr, forms, working));
 }
 
 std::optional<ExactSolution> SolveInLibraryUnlessCancelled(

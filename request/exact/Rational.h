@@ -28,5 +28,7 @@ class Rational {
 
 // Whether a rounded number is the rational value itself.
 bool IsExactly(const RoundedDecimal& rounded, const fmpq_t value);
+// The same for num / den, den > 0, in lowest terms or not.
+bool IsExactly(const RoundedDecimal& rounded, const fmpz_t num, const fmpz_t den);
 
 }  // namespace zandrix::exact
