@@ -82,9 +82,12 @@ void GraphLink::SolvedExactly(const GraphRequest& request, const zandrix::ExactP
   problem_ = problem;
   solutions_.clear();
   solvedWithForms_.clear();
-  solutions_.emplace(zandrix::ClampPrecision(digits), solution);
-  if (forms == zandrix::WithForms::Yes)
-    solvedWithForms_.insert(zandrix::ClampPrecision(digits));
+  // A solution made before the working was switched is of no use to the graph.
+  if ((problem.working == zandrix::WithWorking::Yes) == working_) {
+    solutions_.emplace(zandrix::ClampPrecision(digits), solution);
+    if (forms == zandrix::WithForms::Yes)
+      solvedWithForms_.insert(zandrix::ClampPrecision(digits));
+  }
   update();
 }
 
@@ -105,6 +108,16 @@ void GraphLink::SetForms(bool on) {
   if (forms_ == on)
     return;
   forms_ = on;
+  update();
+}
+
+void GraphLink::ShowWorking(bool on) {
+  if (working_ == on)
+    return;
+  working_ = on;
+  cancelSolve();
+  solutions_.clear();
+  solvedWithForms_.clear();
   update();
 }
 
@@ -149,6 +162,7 @@ void GraphLink::startSolve(int digits, bool forms) {
   zandrix::ExactProblem problem = *problem_;
   problem.digits = digits;
   problem.forms = forms ? zandrix::WithForms::Yes : zandrix::WithForms::No;
+  problem.working = working_ ? zandrix::WithWorking::Yes : zandrix::WithWorking::No;
   solvingDigits_ = digits;
   solvingForms_ = forms;
   // The last picture stays until the new one is ready.

@@ -70,6 +70,9 @@ class GraphLink : public QObject {
   // Whether the real roots are labelled, and described, with their exact forms. The texts'
   // solution is then solved with them.
   void SetForms(bool on);
+  // Whether the graph marks the working's points and describes its lines. Every solution is then
+  // solved with the working.
+  void ShowWorking(bool on);
   // Shows the window (made on first use) with the graph of the last request, and raises it.
   void Open();
 
@@ -112,6 +115,7 @@ class GraphLink : public QObject {
   // The digits of those solutions that carry the forms.
   std::set<int> solvedWithForms_;
   bool forms_ = false;
+  bool working_ = false;  // every solution in solutions_ carries the working exactly when set
   BackgroundSolve* solve_ = nullptr;
   int solvingDigits_ = 0;  // of the solve in progress
   bool solvingForms_ = false;
