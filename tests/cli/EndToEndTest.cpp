@@ -333,10 +333,12 @@ TEST(ZandrixSolve, WorkingInEveryFormat) {
 
   const SolverRun csv =
       RunSolver({"--working", "--format", "csv", "--decimal", "comma"}, "1 -3 1\n0 2 1\n");
-  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')).substr(csv.out.find(";error;")),
-            ";error;message;discriminant");
-  EXPECT_NE(csv.out.find(";;;;;;;5\n"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find(";;;;;;;\n"), std::string::npos) << csv.out;
+  EXPECT_EQ(csv.out.substr(csv.out.find('\n') + 1),
+            "-;1;2;two-separate;true;x^2 - 3 x + 1 = 0;2,618;0;1;0,382;0;1;;;;;;5\n"
+            "-;2;1;one-root;true;2 x + 1 = 0;-0,5;0;1;;;;;;;;;\n");
+  EXPECT_TRUE(csv.out.starts_with("file;line;") &&
+              csv.out.find(";error;message;discriminant\n") != std::string::npos)
+      << csv.out;
 }
 
 // An installed companion whose exact solver's library will not load: --exact stops before

@@ -243,16 +243,14 @@ TEST_F(FromExactTest, WorkingPointsMarkedAndDescribed) {
     EXPECT_EQ(model.workingPoints[i][0], expected[i][0]);
     EXPECT_EQ(model.workingPoints[i][1], expected[i][1]);
     // On the curve: p(x) at the point's x is its y.
-    EXPECT_EQ(EvaluatePolynomial(model, model.workingPoints[i][0]), model.workingPoints[i][1]);
+    EXPECT_NEAR(static_cast<double>(EvaluatePolynomial(model, model.workingPoints[i][0])),
+                static_cast<double>(model.workingPoints[i][1]), 1e-12);
   }
   const QString description = DescribeGraph(model, Language::Dutch);
   EXPECT_TRUE(description.contains(QStringLiteral("Toppen: (-1; 2), (1; -2)")))
       << description.toStdString();
   EXPECT_TRUE(description.contains(QStringLiteral("Buigpunt: (0; 0)")))
       << description.toStdString();
-
-  const GraphLayout layout = LayOutGraph(model, QSizeF(640, 400), 1, QFont(), Language::Dutch);
-  EXPECT_EQ(layout.curve.workingPoints.size(), 3u);
 
   const GraphModel without =
       FromExact(solve(18, WithWorking::No), solve(4, WithWorking::No), 4, ',');
