@@ -33,8 +33,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The three ways a batch is solved: classic, exact digits, exact digits with exact forms.
-enum class Mode { Classic, Exact, Forms };
+// The ways a batch is solved: classic, exact digits, exact digits with exact forms, and exact
+// digits with the working, without and with forms.
+enum class Mode { Classic, Exact, Forms, Working, WorkingForms };
+
+bool WithForms(Mode mode) {
+  return mode == Mode::Forms || mode == Mode::WorkingForms;
+}
+bool WithWorking(Mode mode) {
+  return mode == Mode::Working || mode == Mode::WorkingForms;
+}
 
 // The batch of the companion's throughput bench: a few significant digits, moderate
 // exponents, some zeros, half quadratics and half cubics.
@@ -86,8 +94,10 @@ double RunCompanion(const std::string& input, int precision, Mode mode,
                           digits.data()};
   if (mode == Mode::Exact)
     argv.push_back(const_cast<char*>("--exact"));
-  if (mode == Mode::Forms)
+  if (WithForms(mode))
     argv.push_back(const_cast<char*>("--forms"));
+  if (WithWorking(mode))
+    argv.push_back(const_cast<char*>("--working"));
   argv.push_back(nullptr);
   const auto start = Clock::now();
   pid_t pid = 0;
@@ -126,7 +136,8 @@ zandrix::RequestResult Request(const std::vector<std::string>& texts, Mode mode,
   if (mode != Mode::Classic) {
     const std::optional<zandrix::ExactProblem> problem = zandrix::ReadExactProblem(
         std::span(pointers.data(), texts.size()), precision, '.',
-        mode == Mode::Forms ? zandrix::WithForms::Yes : zandrix::WithForms::No);
+        WithForms(mode) ? zandrix::WithForms::Yes : zandrix::WithForms::No, nullptr,
+        WithWorking(mode) ? zandrix::WithWorking::Yes : zandrix::WithWorking::No);
     if (!problem)
       return {zandrix::RequestOutcome::InputError, zandrix::Fault::None};
     const zandrix::ExactCancel never{false};
@@ -198,7 +209,11 @@ bool WorstCaseTable(Mode mode, double boundMilliseconds) {
   std::printf(
       "\nworst cases%s: each line alone, every precision 2..18, best of 3 (target: every "
       "line <= %.0f ms)\n",
-      mode == Mode::Forms ? " with forms" : "", boundMilliseconds);
+      mode == Mode::Forms          ? " with forms"
+      : mode == Mode::Working      ? " with the working"
+      : mode == Mode::WorkingForms ? " with the working and forms"
+                                   : "",
+      boundMilliseconds);
   std::printf("%-62s %5s %9s %4s\n", "family", "lines", "slowest", "at P");
   zandrix::bench::Line slowestLine;
   double slowest = 0;
@@ -326,7 +341,10 @@ int main(int argc, char** argv) {
   const double nextEnclosures = FirstRequestMicroseconds({"1", "0", "-3", "-1.99999999999998"});
 
   if (worstCasesOnly)
-    return WorstCaseTable(Mode::Exact, 50) & WorstCaseTable(Mode::Forms, 100) ? 0 : 1;
+    return WorstCaseTable(Mode::Exact, 50) & WorstCaseTable(Mode::Forms, 100) &
+                   WorstCaseTable(Mode::Working, 50) & WorstCaseTable(Mode::WorkingForms, 100)
+               ? 0
+               : 1;
   if (longFractionsOnly) {
     LongFractionTable();
     return 0;
@@ -335,17 +353,18 @@ int main(int argc, char** argv) {
   const std::string file = WriteBatchFile(batch);
   std::printf("exact_bench: %ld equations as the companion's batch (half quadratic, half cubic)\n",
               equations);
-  std::printf("%-34s %10s %10s %6s %6s %10s %6s %6s\n", "", "classic", "--exact", "ratio", "target",
-              "--forms", "ratio", "target");
+  std::printf("%-34s %10s %10s %6s %6s %10s %6s %6s %10s %8s %6s\n", "", "classic", "--exact",
+              "ratio", "target", "--forms", "ratio", "target", "--working", "/exact", "target");
   std::size_t sink = 0;
   for (const int precision : {4, 18}) {
-    constexpr Mode kModes[] = {Mode::Classic, Mode::Exact, Mode::Forms};
-    double seconds[3] = {1e30, 1e30, 1e30}, cpuSeconds[3] = {1e30, 1e30, 1e30};
-    double ns[3] = {1e30, 1e30, 1e30};
+    constexpr Mode kModes[] = {Mode::Classic, Mode::Exact, Mode::Forms, Mode::Working};
+    constexpr int kModeCount = 4;
+    double seconds[kModeCount], cpuSeconds[kModeCount], ns[kModeCount];
+    for (int m = 0; m < kModeCount; ++m) seconds[m] = cpuSeconds[m] = ns[m] = 1e30;
     RunCompanion(file, precision, Mode::Classic);  // warm the page cache and the binary
     for (int round = 0; round < 3; ++round) {
       // Interleaved, best of three, so that load from other processes hits all alike.
-      for (int m = 0; m < 3; ++m) {
+      for (int m = 0; m < kModeCount; ++m) {
         double cpu = 0;
         seconds[m] = std::min(seconds[m], RunCompanion(file, precision, kModes[m], &cpu));
         cpuSeconds[m] = std::min(cpuSeconds[m], cpu);
@@ -354,14 +373,24 @@ int main(int argc, char** argv) {
     }
     const char* target = precision == 4 ? "<= 3" : "<= 3.5";
     const char* formsTarget = precision == 4 ? "<= 10" : "";
-    std::printf("companion, %2d digits, seconds       %10.3f %10.3f %6.2f %6s %10.3f %6.2f %6s\n",
-                precision, seconds[0], seconds[1], seconds[1] / seconds[0], target, seconds[2],
-                seconds[2] / seconds[0], formsTarget);
-    std::printf("companion, %2d digits, CPU seconds   %10.3f %10.3f %6.2f %6s %10.3f %6.2f %6s\n",
-                precision, cpuSeconds[0], cpuSeconds[1], cpuSeconds[1] / cpuSeconds[0], target,
-                cpuSeconds[2], cpuSeconds[2] / cpuSeconds[0], formsTarget);
-    std::printf("in process, %2d digits, ns/request   %10.1f %10.1f %6.2f %6s %10.1f %6.2f\n",
-                precision, ns[0], ns[1], ns[1] / ns[0], "", ns[2], ns[2] / ns[0]);
+    // The working is measured against the exact mode it adds to.
+    std::printf(
+        "companion, %2d digits, seconds       %10.3f %10.3f %6.2f %6s %10.3f %6.2f %6s %10.3f "
+        "%8.2f "
+        "%6s\n",
+        precision, seconds[0], seconds[1], seconds[1] / seconds[0], target, seconds[2],
+        seconds[2] / seconds[0], formsTarget, seconds[3], seconds[3] / seconds[1], "<= 1.5");
+    std::printf(
+        "companion, %2d digits, CPU seconds   %10.3f %10.3f %6.2f %6s %10.3f %6.2f %6s %10.3f "
+        "%8.2f "
+        "%6s\n",
+        precision, cpuSeconds[0], cpuSeconds[1], cpuSeconds[1] / cpuSeconds[0], target,
+        cpuSeconds[2], cpuSeconds[2] / cpuSeconds[0], formsTarget, cpuSeconds[3],
+        cpuSeconds[3] / cpuSeconds[1], "<= 1.5");
+    std::printf(
+        "in process, %2d digits, ns/request   %10.1f %10.1f %6.2f %6s %10.1f %6.2f %6s %10.1f "
+        "%8.2f\n",
+        precision, ns[0], ns[1], ns[1] / ns[0], "", ns[2], ns[2] / ns[0], "", ns[3], ns[3] / ns[1]);
   }
   std::remove(file.c_str());
   std::printf(
@@ -371,7 +400,10 @@ int main(int argc, char** argv) {
       "  the next one %.0f us\n",
       loadMicroseconds, firstOrdinary, firstTie, firstEnclosures, nextEnclosures);
   const bool exactSound = WorstCaseTable(Mode::Exact, 50);
-  const bool sound = WorstCaseTable(Mode::Forms, 100) && exactSound;
+  const bool formsSound = WorstCaseTable(Mode::Forms, 100);
+  const bool workingSound = WorstCaseTable(Mode::Working, 50);
+  const bool sound =
+      WorstCaseTable(Mode::WorkingForms, 100) && workingSound && formsSound && exactSound;
   LongFractionTable();
   return sink == 0 || !sound ? 1 : 0;
 }

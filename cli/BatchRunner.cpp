@@ -27,7 +27,7 @@ BatchOutcome RunOnThisThread(std::span<const InputFile> inputs, const SolveSetti
                              ResultWriter& writer, Progress& progress) {
   const std::vector<std::string> names = NamesOf(inputs);
   EquationOutput output(settings.format, *settings.precision, settings.style, settings.csvDelimiter,
-                        settings.exact, settings.forms);
+                        settings.exact, settings.forms, settings.working);
   ChunkSolver solver(output, names);
   InputChunk chunk;
   ChunkResult result;
@@ -233,7 +233,8 @@ void Pipeline::Solve() {
     ~ThreadCaches() { ReleaseExactThreadCaches(); }
   } threadCaches;
   EquationOutput output(settings_.format, *settings_.precision, settings_.style,
-                        settings_.csvDelimiter, settings_.exact, settings_.forms);
+                        settings_.csvDelimiter, settings_.exact, settings_.forms,
+                        settings_.working);
   ChunkSolver solver(output, names_);
   for (;;) {
     std::size_t index;

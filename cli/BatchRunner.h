@@ -28,6 +28,7 @@ struct SolveSettings {
   bool exact = false;
   long long firstLine = 1;  // the number of the first line of every input
   bool forms = false;       // exact roots with their exact forms
+  bool working = false;     // exact roots with the working
 };
 
 struct BatchOutcome {

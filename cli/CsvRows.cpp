@@ -41,6 +41,14 @@ void CsvRows::AppendHeader(std::string& out) const {
   out.append(kTrailingColumns[0]);
   out.push_back(delimiter_);
   out.append(kTrailingColumns[1]);
+  if (working_) {
+    out.push_back(delimiter_);
+    out.append("discriminant");
+    if (forms_) {
+      out.push_back(delimiter_);
+      out.append("discriminant_form");
+    }
+  }
   out.push_back('\n');
 }
 
@@ -81,6 +89,18 @@ void CsvRows::AppendRow(std::string& out, const EquationRecord& record) const {
   out.append(ErrorName(record.error));
   out.push_back(delimiter_);
   AppendField(out, record.message);
+  if (working_) {
+    // A line without working (degree 0 or 1, or one that did not read) leaves them empty.
+    const bool shown = record.working.shown;
+    out.push_back(delimiter_);
+    if (shown)
+      AppendField(out, record.working.discriminant);
+    if (forms_) {
+      out.push_back(delimiter_);
+      if (shown)
+        AppendField(out, record.working.discriminantForm);
+    }
+  }
   out.push_back('\n');
 }
 

@@ -14,7 +14,9 @@ class CsvRows {
  public:
   // ';' when the comma is the decimal mark, ',' otherwise. With forms, each root slot also has
   // the exact forms of its parts after its multiplicity.
-  explicit CsvRows(char delimiter, bool forms = false) : delimiter_(delimiter), forms_(forms) {}
+  // With the working, the discriminant (and with forms its form) follows the message.
+  explicit CsvRows(char delimiter, bool forms = false, bool working = false)
+      : delimiter_(delimiter), forms_(forms), working_(working) {}
 
   void AppendHeader(std::string& out) const;
   void AppendRow(std::string& out, const EquationRecord& record) const;
@@ -24,6 +26,7 @@ class CsvRows {
 
   char delimiter_;
   bool forms_;
+  bool working_;
 };
 
 }  // namespace zandrix::cli

@@ -33,13 +33,18 @@ class StringTranscript final : public Transcript {
 }  // namespace
 
 EquationOutput::EquationOutput(OutputFormat format, const PrecisionSource& precision,
-                               const TextStyle& style, char csvDelimiter, bool exact, bool forms)
+                               const TextStyle& style, char csvDelimiter, bool exact, bool forms,
+                               bool working)
     : format_(format),
-      exact_(exact || forms),
+      exact_(exact || forms || working),
       forms_(forms),
+      working_(working),
       precision_(precision),
       style_(style),
-      csv_(csvDelimiter, forms) {}
+      csv_(csvDelimiter, forms, working) {
+  record_.working.wanted = working;
+  record_.working.forms = forms;
+}
 
 void EquationOutput::AppendPreamble(std::string& out) const {
   if (format_ == OutputFormat::Csv)
@@ -121,8 +126,9 @@ void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set,
                                 const ExactDenominators& denominators, int fieldCount,
                                 const Location& where, ChunkResult& result) {
   const int precision = precision_.Precision();
-  const ExactSolution solution = SolveExactly(
-      fieldCount - 1, set, precision, forms_ ? WithForms::Yes : WithForms::No, denominators);
+  const ExactSolution solution =
+      SolveExactly(fieldCount - 1, set, precision, forms_ ? WithForms::Yes : WithForms::No,
+                   denominators, working_ ? WithWorking::Yes : WithWorking::No);
   if (format_ == OutputFormat::Text) {
     StringTranscript transcript(result.out);
     WriteExactSolution(solution, transcript, precision, style_);
@@ -130,6 +136,8 @@ void EquationOutput::SolveExact(const std::array<ExactDecimal, 4>& set,
   }
   StartRecord(where);
   FillFromExact(solution, precision, style_.decimalSeparator, forms_, record_);
+  if (working_)
+    FillWorking(solution.working, precision, style_.decimalSeparator, record_.working);
   AppendRecord(result);
 }
 

@@ -31,7 +31,7 @@ struct Location {
 class EquationOutput {
  public:
   EquationOutput(OutputFormat format, const PrecisionSource& precision, const TextStyle& style,
-                 char csvDelimiter, bool exact = false, bool forms = false);
+                 char csvDelimiter, bool exact = false, bool forms = false, bool working = false);
 
   // The language and decimal separator of every text written.
   const TextStyle& Style() const { return style_; }
@@ -69,7 +69,8 @@ class EquationOutput {
 
   OutputFormat format_;
   bool exact_;
-  bool forms_;  // exact roots with their forms
+  bool forms_;    // exact roots with their forms
+  bool working_;  // exact roots with the working
   const PrecisionSource& precision_;
   TextStyle style_;
   CsvRows csv_;

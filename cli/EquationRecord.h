@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ResultTexts.h"
+#include "WorkingRecord.h"
 
 namespace zandrix::cli {
 
@@ -37,6 +38,7 @@ struct EquationRecord {
   int rootCount = 0;
   RecordError error = RecordError::None;
   std::string message;  // the text the transcript's error report shows
+  WorkingRecord working;
 
   // Empties the record for the next line, keeping the strings' storage.
   void Reset() {
@@ -48,6 +50,7 @@ struct EquationRecord {
     rootCount = 0;
     error = RecordError::None;
     message.clear();
+    working.Reset();
   }
   RootText& AddRoot() { return roots[static_cast<std::size_t>(rootCount++)]; }
 };

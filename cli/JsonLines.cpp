@@ -47,6 +47,72 @@ void AppendNullableString(std::string& out, std::string_view text) {
   }
 }
 
+void AppendPoint(std::string& out, const PointTexts& point) {
+  out.push_back('[');
+  AppendJsonString(out, point[0]);
+  out.push_back(',');
+  AppendJsonString(out, point[1]);
+  out.push_back(']');
+}
+
+void AppendPoints(std::string& out, const std::vector<PointTexts>& points) {
+  out.push_back('[');
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0)
+      out.push_back(',');
+    AppendPoint(out, points[i]);
+  }
+  out.push_back(']');
+}
+
+// The working's object, each value followed by its form's where there are forms.
+void AppendWorking(std::string& out, const WorkingRecord& working) {
+  if (!working.shown) {
+    out.append("null");
+    return;
+  }
+  const bool forms = working.forms;
+  out.append("{\"discriminant\":");
+  AppendJsonString(out, working.discriminant);
+  if (forms) {
+    out.append(",\"discriminant_form\":");
+    AppendJsonString(out, working.discriminantForm);
+  }
+  out.append(",\"vertex\":");
+  if (working.hasVertex) {
+    AppendPoint(out, working.vertex);
+  } else {
+    out.append("null");
+  }
+  if (forms) {
+    out.append(",\"vertex_form\":");
+    if (working.hasVertex) {
+      AppendPoint(out, working.vertexForm);
+    } else {
+      out.append("null");
+    }
+  }
+  out.append(",\"turning_points\":");
+  AppendPoints(out, working.turningPoints);
+  if (forms) {
+    out.append(",\"turning_points_form\":");
+    AppendPoints(out, working.turningPointsForm);
+  }
+  out.append(",\"inflection_points\":");
+  AppendPoints(out, working.inflectionPoints);
+  if (forms) {
+    out.append(",\"inflection_points_form\":");
+    AppendPoints(out, working.inflectionPointsForm);
+  }
+  out.append(",\"factored\":");
+  AppendJsonString(out, working.factored);
+  if (forms) {
+    out.append(",\"factored_form\":");
+    AppendJsonString(out, working.factoredForm);
+  }
+  out.push_back('}');
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -111,7 +177,12 @@ void AppendJsonLine(std::string& out, const EquationRecord& record) {
     }
     out.push_back('}');
   }
-  out.append("],\"error\":");
+  out.push_back(']');
+  if (record.working.wanted) {
+    out.append(",\"working\":");
+    AppendWorking(out, record.working);
+  }
+  out.append(",\"error\":");
   AppendNullableString(out, ErrorName(record.error));
   out.append(",\"message\":");
   AppendNullableString(out, record.message);

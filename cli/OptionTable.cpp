@@ -81,6 +81,17 @@ constexpr std::array kOptions{
             },
     },
     OptionDefinition{
+        .longName = "working",
+        .help = "with --exact, and the working after the roots: the\n"
+                "discriminant, vertex or turning and inflection points,\n"
+                "and the factored form",
+        .apply =
+            [](Options& o, const Value&) {
+              o.working = true;
+              o.exact = true;
+            },
+    },
+    OptionDefinition{
         .longName = "format",
         .kind = Kind::Choice,
         .choices = kFormatWords,

@@ -25,6 +25,7 @@ struct Options {
   int jobs = 1;             // 0: one worker per available core
   bool exact = false;       // the exact-roots mode
   bool forms = false;       // each root also as its exact form; implies exact
+  bool working = false;     // the working after the roots; implies exact
   long long firstLine = 1;  // number of the first line of every input, 1 or more
   bool csvHeader = true;    // the CSV header row before the first record
   bool showHelp = false;

@@ -125,8 +125,8 @@ int Run(const std::vector<std::string_view>& args) {
   const TextStyle style{options.language, SeparatorOf(options.decimalPoint)};
   const FixedPrecision precision(options.precision);
   const char csvDelimiter = options.decimalPoint == DecimalPoint::Comma ? ';' : ',';
-  const SolveSettings settings{options.format, &precision,        style,        csvDelimiter,
-                               options.exact,  options.firstLine, options.forms};
+  const SolveSettings settings{options.format, &precision,        style,         csvDelimiter,
+                               options.exact,  options.firstLine, options.forms, options.working};
 
   // The exact solver's library, before any input: without it nothing could be solved.
   if (options.exact) {
@@ -159,7 +159,7 @@ int Run(const std::vector<std::string_view>& args) {
   Progress progress(ShowsProgress(inputs, outFd), TotalSize(inputs));
   ResultWriter writer(outFd, progress);
   EquationOutput output(settings.format, precision, settings.style, settings.csvDelimiter,
-                        settings.exact, settings.forms);
+                        settings.exact, settings.forms, settings.working);
   if (options.csvHeader) {
     std::string preamble;
     output.AppendPreamble(preamble);

@@ -3,15 +3,24 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "Fault.h"
 #include "RootKinds.h"
+#include "Working.h"
 
 namespace zandrix {
 
 // Where a result has no exact forms (the classic engine's).
 struct NoForms {};
+
+// Where a result has no working (the classic engine's): it takes no room, and reads as an
+// empty std::optional.
+struct NoWorking {
+  explicit operator bool() const { return false; }
+};
 
 // One root line of a result: a real root, or a conjugate pair re +/- i im; how many roots it
 // stands for; and, where the solver knows them, its exact forms.
@@ -64,15 +73,20 @@ class RootLines {
 // The classic engine's numbers are long doubles; the exact solver's are rounded decimals with
 // their exact forms. A classic fault keeps exactly the classification and root lines that came
 // before the faulting operation, so writing a result gives the same block as writing while
-// computing.
-template <typename Number, typename Forms = NoForms>
+// computing. A solver that writes a form of one number as a `Form` can also give the working
+// (Working.h), which the block writes after the root lines; it is made only when asked for, as
+// most results go without it.
+template <typename Number, typename Forms = NoForms, typename Form = NoForms>
 struct Result {
   using Root = ResultRoot<Number, Forms>;
+  using WorkingOf = std::conditional_t<std::is_same_v<Form, NoForms>, NoWorking,
+                                       std::optional<Working<Number, Form>>>;
 
   int degree = 2;  // of the equation line
   RootKind kind = RootKind::None;
   RootLines<Root> roots;
   Fault fault = Fault::None;
+  [[no_unique_address]] WorkingOf working{};
 
   // The next root line of `kind`, which is set first: a real root or a pair as its shape says.
   Root& Add(Number re, Number im = Number{}) {

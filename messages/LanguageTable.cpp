@@ -8,7 +8,7 @@ namespace {
 // Some English rows differ on purpose from the designed captions ("Close" without its
 // accelerator, "&Toolbar", "&Language" without dots): once a language has been applied the
 // designed texts do not come back.
-const std::array<CaptionRow, 19> kCaptionTable{{
+const std::array<CaptionRow, 20> kCaptionTable{{
     {"MainWindow", -1, "Solve 2nd or 3rd degree equation",
      "Oplossing 2e of 3e graads vergelijking"},
     {"TabSheet3", -1, "2nd degree", "2e graad"},
@@ -26,6 +26,7 @@ const std::array<CaptionRow, 19> kCaptionTable{{
     {"MnuOptToolBar", -1, "&Toolbar", "&Taakbalk"},
     {"MnuOptExact", -1, "E&xact roots", "E&xacte wortels"},
     {"MnuOptForms", -1, "Exact f&orms", "Exacte &vormen"},
+    {"MnuOptWorking", -1, "Show &working", "&Uitwerking tonen"},
     {"MnuOptLanguage", -1, "&Language", "T&aal"},
     {"MnuHelpAbout", -1, "&About", "&Info"},
     {"MnuGraph", -1, "&Graph", "&Grafiek"},

@@ -7,6 +7,7 @@
 
 #include "EquationText.h"
 #include "RootLineText.h"
+#include "WorkingText.h"
 
 namespace zandrix {
 namespace {
@@ -43,13 +44,22 @@ void AppendForms(std::string& line, const ExactRoot& root, const FormIntegers& i
   AppendShownForms(line, root, integers);
 }
 
+template <typename Block>
+void AppendWorking(Block&, const Solution&, int, const TextStyle&, const FormIntegers&) {}
+
+void AppendWorking(std::string& block, const ExactSolution& solution, int digits,
+                   const TextStyle& style, const FormIntegers& integers) {
+  AppendWorkingLines(block, *solution.working, digits, style, integers);
+}
+
 // The one block: after the equation line, the classification (none for a request that faulted
-// before it), the root lines, and the closing empty line unless a fault cut the block short, so
-// that the next block follows it directly.
+// before it), the root lines, the working where it was asked for, and the closing empty line
+// unless a fault cut the block short, so that the next block follows it directly.
 template <typename Block, typename R, typename Digits>
 void AppendBlock(Block& block, std::string_view equationLine, std::string_view sentence,
-                 const R& result, const Digits& digits, char separator,
+                 const R& result, const Digits& digits, const TextStyle& style,
                  const FormIntegers& integers) {
+  const char separator = style.decimalSeparator;
   block.append(equationLine);
   block.push_back('\n');
   if (result.kind != RootKind::None) {
@@ -63,6 +73,8 @@ void AppendBlock(Block& block, std::string_view equationLine, std::string_view s
     AppendForms(block, root, integers);
     block.push_back('\n');
   }
+  if (result.working)
+    AppendWorking(block, result, DigitsOf(digits), style, integers);
   if (result.fault == Fault::None)
     block.push_back('\n');
 }
@@ -78,14 +90,14 @@ void WriteBlock(std::string_view equationLine, const R& result, Transcript& tran
   if constexpr (std::is_same_v<R, Solution>) {
     if (sentence.size() <= FixedBlock::kMaxSentence) {
       FixedBlock block;
-      AppendBlock(block, equationLine, sentence, result, digits, style.decimalSeparator, integers);
+      AppendBlock(block, equationLine, sentence, result, digits, style, integers);
       transcript.AppendLines(block.view());
       return;
     }
   }
   thread_local std::string block;
   block.clear();
-  AppendBlock(block, equationLine, sentence, result, digits, style.decimalSeparator, integers);
+  AppendBlock(block, equationLine, sentence, result, digits, style, integers);
   transcript.AppendLines(block);
 }
 

@@ -6,9 +6,10 @@ namespace zandrix {
 
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
-    char decimalSeparator, WithForms forms, FieldsReading* reading) {
+    char decimalSeparator, WithForms forms, FieldsReading* reading, WithWorking working) {
   ExactProblem problem;
   problem.forms = forms;
+  problem.working = working;
   const FieldsReading read = ReadExactCoefficients(fieldsHighestPowerFirst, decimalSeparator,
                                                    problem.coefficients, problem.denominators);
   if (reading != nullptr)
@@ -23,7 +24,7 @@ std::optional<ExactProblem> ReadExactProblem(
 std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
                                                const ExactCancel& cancel) {
   return SolveExactlyUnlessCancelled(problem.degree, problem.coefficients, problem.digits, cancel,
-                                     problem.forms, problem.denominators);
+                                     problem.forms, problem.denominators, problem.working);
 }
 
 void WriteExactBlock(const ExactProblem& problem, const ExactSolution& solution,

@@ -23,13 +23,15 @@ struct ExactProblem {
   ExactDenominators denominators{};            // of the coefficients written as fractions
   int digits = 4;                              // read once: the whole block is rounded to it
   WithForms forms = WithForms::No;             // each root line also with its exact form
+  WithWorking working = WithWorking::No;       // the working after the root lines
 };
 
 // Fills and reads the fields under `decimalSeparator`; nothing when they do not read, and then
 // `reading`, when given, tells which field and why.
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
-    char decimalSeparator, WithForms forms = WithForms::No, FieldsReading* reading = nullptr);
+    char decimalSeparator, WithForms forms = WithForms::No, FieldsReading* reading = nullptr,
+    WithWorking working = WithWorking::No);
 
 // SolveExactlyUnlessCancelled on the problem: the slow step, which any thread may run; nothing
 // when `cancel` was set in time.

@@ -29,6 +29,7 @@ enum class SettingKey : std::size_t {
   // Stored once their feature has been used.
   Exact,
   Forms,
+  Working,
   GraphVisible,
   GraphLeft,
   GraphTop,
@@ -42,8 +43,9 @@ inline constexpr SettingsKey kSettingsKeys[] = {
     {"Font", "Color"},        {"Font", "Bold"},          {"Font", "Italic"},
     {"Options", "Language"},  {"Options", "Toolbar"},    {"Options", "Hints"},
     {"Options", "Precision"}, {"Options", "DecimalSep"}, {"Options", "Exact"},
-    {"Options", "Forms"},     {"Graph", "Visible"},      {"Graph", "Left"},
-    {"Graph", "Top"},         {"Graph", "Width"},        {"Graph", "Height"},
+    {"Options", "Forms"},     {"Options", "Working"},    {"Graph", "Visible"},
+    {"Graph", "Left"},        {"Graph", "Top"},          {"Graph", "Width"},
+    {"Graph", "Height"},
 };
 
 // The keys before Exact are written at every save.

@@ -79,6 +79,7 @@ WindowSettings ReadWindowSettings(const SettingsAccessor& file, const WindowSett
   read.decimalSeparator = ReadNumber(file, SettingKey::DecimalSeparator, current.decimalSeparator);
   read.exact = ReadFlag(file, SettingKey::Exact, current.exact);
   read.forms = ReadFlag(file, SettingKey::Forms, current.forms);
+  read.working = ReadFlag(file, SettingKey::Working, current.working);
 
   read.graph = ReadGraphPlacement(file);
   return read;
@@ -109,6 +110,9 @@ void WriteEveryKey(const SettingsAccessor& file, const WindowSettings& settings)
   // Nor one that never knew the exact forms.
   if (settings.forms || !ReadText(file, SettingKey::Forms, std::string()).empty())
     WriteFlag(file, SettingKey::Forms, settings.forms);
+  // Nor one that never showed the working.
+  if (settings.working || !ReadText(file, SettingKey::Working, std::string()).empty())
+    WriteFlag(file, SettingKey::Working, settings.working);
 
   // A file of a program whose graph never opened keeps its three sections.
   const StoredGraphPlacement& graph = settings.graph;

@@ -40,6 +40,8 @@ struct WindowSettings {
   bool exact = false;
   // Each exact root line also with its exact form; only ever on with `exact`.
   bool forms = false;
+  // Exact blocks also with the working; only ever on with `exact`.
+  bool working = false;
   StoredGraphPlacement graph;
 
   bool operator==(const WindowSettings&) const = default;
@@ -51,8 +53,8 @@ struct WindowSettings {
 WindowSettings ReadWindowSettings(const SettingsAccessor& file, const WindowSettings& current);
 
 // Writes `settings` key by key in the table's order, on the file's bytes in memory, and stores
-// the result in one replacement of the file (SettingsAccessor::Change). Exact and Forms are each
-// written once they have been on or the file has them; the Graph section when
+// the result in one replacement of the file (SettingsAccessor::Change). Exact, Forms and Working
+// are each written once they have been on or the file has them; the Graph section when
 // `settings.graph.stored`. Throws SettingsWriteError when a key cannot be written or the file
 // cannot be replaced; the file then stays as it was.
 void WriteWindowSettings(const SettingsAccessor& file, const WindowSettings& settings);

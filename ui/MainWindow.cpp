@@ -123,9 +123,16 @@ void MainWindow::connectHandlers() {
       ui_.exactAction->setChecked(true);
     graph_->SetForms(on);
   });
+  // The working, like the forms, exists only in the exact mode.
+  connect(ui_.workingAction, &QAction::toggled, this, [this](bool on) {
+    if (on)
+      ui_.exactAction->setChecked(true);
+    graph_->ShowWorking(on);
+  });
   connect(ui_.exactAction, &QAction::toggled, this, [this](bool on) {
     if (!on) {
       ui_.formsAction->setChecked(false);
+      ui_.workingAction->setChecked(false);
       // An exact block arriving after the mode is off would answer a request no longer made.
       cancelExactSolve();
     }
@@ -198,6 +205,7 @@ zandrix::WindowSettings MainWindow::CurrentSettings() const {
   settings.decimalSeparator = ui_.decimalPoint->currentIndex();
   settings.exact = ui_.exactAction->isChecked();
   settings.forms = ui_.formsAction->isChecked();
+  settings.working = ui_.workingAction->isChecked();
   settings.graph = zandrix::StoredGraphPlacementOf(graph_->Placement(), graph_->ShouldStore());
   return settings;
 }
@@ -238,6 +246,7 @@ void MainWindow::ApplySettings(const zandrix::WindowSettings& settings) {
   ui_.exactAction->setChecked(settings.exact);
   // Forms without the exact mode stay off, as turning the mode off leaves them.
   ui_.formsAction->setChecked(settings.exact && settings.forms);
+  ui_.workingAction->setChecked(settings.exact && settings.working);
   graph_->SetPlacement(zandrix::GraphPlacementFrom(settings.graph));
 }
 
@@ -480,7 +489,8 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
   zandrix::FieldsReading reading;
   std::optional<zandrix::ExactProblem> read = zandrix::ReadExactProblem(
       fields, SpinEditPrecision(ui_.precision), style_.decimalSeparator,
-      ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No, &reading);
+      ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No, &reading,
+      ui_.workingAction->isChecked() ? zandrix::WithWorking::Yes : zandrix::WithWorking::No);
   if (!read) {
     report({zandrix::RequestOutcome::InputError, zandrix::Fault::None,
             zandrix::MessageOfRefusal(reading.refusal)},

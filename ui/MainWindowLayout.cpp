@@ -190,6 +190,8 @@ void MainWindowLayout::setUpActions(QMainWindow* window) {
   exactAction->setCheckable(true);
   formsAction = Named(new QAction(QStringLiteral("Exact f&orms"), window), "MnuOptForms");
   formsAction->setCheckable(true);
+  workingAction = Named(new QAction(QStringLiteral("Show &working"), window), "MnuOptWorking");
+  workingAction->setCheckable(true);
 
   // Two independent check items; the language application keeps exactly one of them checked.
   englishAction = Named(new QAction(QStringLiteral("&English"), window), "MnuOptLangUS");
@@ -217,6 +219,7 @@ void MainWindowLayout::setUpMenus(QMainWindow* window) {
   optionsMenu->addAction(fontAction);
   optionsMenu->addAction(exactAction);
   optionsMenu->addAction(formsAction);
+  optionsMenu->addAction(workingAction);
   languageMenu = Named(optionsMenu->addMenu(QStringLiteral("&Language...")), "MnuOptLanguage");
   languageMenu->addAction(englishAction);
   languageMenu->addAction(dutchAction);

@@ -56,6 +56,8 @@ struct MainWindowLayout {
   QAction* exactAction = nullptr;
   // Checked: exact root lines also give each root's exact form. On only with exactAction.
   QAction* formsAction = nullptr;
+  // Checked: exact blocks also give the working. On only with exactAction.
+  QAction* workingAction = nullptr;
   QMenu* languageMenu = nullptr;
   QAction* englishAction = nullptr;
   QAction* dutchAction = nullptr;

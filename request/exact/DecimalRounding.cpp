@@ -96,17 +96,20 @@ RoundedDecimal RoundDecimal(const ExactDecimal& value, int precision) {
   return rounded;
 }
 
-RoundedDecimal RoundQuotient(const fmpz_t num, const fmpz_t den, int precision) {
+RoundedDecimal RoundQuotient(const fmpz_t num, const fmpz_t den, int precision, bool* exact) {
+  if (exact != nullptr)
+    *exact = true;
   if (fmpz_is_zero(num))
     return {};
   const bool negative = (fmpz_sgn(num) < 0) != (fmpz_sgn(den) < 0);
   Integer a, b, scaled, bound, power;
   fmpz_abs(a.get(), num);
   fmpz_abs(b.get(), den);
-  // The decimal exponent E with 10^(E-1) <= a/b < 10^E; the digit counts estimate it within
-  // one or two.
-  std::int64_t e = static_cast<std::int64_t>(fmpz_sizeinbase(a.get(), 10)) -
-                   static_cast<std::int64_t>(fmpz_sizeinbase(b.get(), 10));
+  // The decimal exponent E with 10^(E-1) <= a/b < 10^E; the bit lengths estimate it within
+  // one or two (log10(2) x 2^32 = 1292913986.1), and far more cheaply than digit counts.
+  const std::int64_t bits =
+      static_cast<std::int64_t>(fmpz_bits(a.get())) - static_cast<std::int64_t>(fmpz_bits(b.get()));
+  std::int64_t e = ((bits * 1292913986) >> 32) + 1;
   // y = a/b x 10^(P-E) as scaled/bound, to lie in [10^(P-1), 10^P).
   for (;;) {
     const std::int64_t shift = precision - e;
@@ -132,6 +135,9 @@ RoundedDecimal RoundQuotient(const fmpz_t num, const fmpz_t den, int precision) 
     }
     break;
   }
+  // y has P digits before the point: the number is exact when y is whole.
+  if (exact != nullptr)
+    *exact = fmpz_divisible(scaled.get(), bound.get());
   // n = floor(y + 1/2) = floor((2 scaled + bound) / (2 bound)): ties go up, away from zero.
   fmpz_mul_2exp(scaled.get(), scaled.get(), 1);
   fmpz_add(scaled.get(), scaled.get(), bound.get());

@@ -12,8 +12,10 @@ namespace zandrix::exact {
 // A decimal number's digits rounded to P significant digits, ties away from zero.
 RoundedDecimal RoundDecimal(const ExactDecimal& value, int precision);
 
-// num / den exactly rounded to P significant digits, ties away from zero; den != 0.
-RoundedDecimal RoundQuotient(const fmpz_t num, const fmpz_t den, int precision);
+// num / den exactly rounded to P significant digits, ties away from zero; den != 0. `exact`,
+// when given, tells whether the rounded number is num / den itself.
+RoundedDecimal RoundQuotient(const fmpz_t num, const fmpz_t den, int precision,
+                             bool* exact = nullptr);
 
 // Compares the values of two rounded numbers: negative, zero or positive.
 int CompareValues(const RoundedDecimal& a, const RoundedDecimal& b);

@@ -11,14 +11,16 @@ namespace zandrix {
 struct ExactEntry {
   int revision;
   ExactSolution (*solve)(int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-                         WithForms forms, const ExactDenominators& denominators);
+                         WithForms forms, const ExactDenominators& denominators,
+                         WithWorking working);
   void (*releaseThreadCaches)();
   std::optional<ExactSolution> (*solveUnlessCancelled)(
       int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-      const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators);
+      const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators,
+      WithWorking working);
 };
 
-inline constexpr int kExactEntryRevision = 5;
+inline constexpr int kExactEntryRevision = 6;
 
 // The library's one exported symbol, a function returning its ExactEntry.
 inline constexpr const char* kExactEntrySymbol = "zandrix_exact_entry";

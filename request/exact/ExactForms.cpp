@@ -14,28 +14,10 @@
 #include "FormBuilder.h"
 #include "FormEvaluation.h"
 #include "PowerParts.h"
+#include "Rational.h"
 
 namespace zandrix::exact {
 namespace {
-
-class Rational {
- public:
-  Rational() { fmpq_init(value_); }
-  ~Rational() { fmpq_clear(value_); }
-  Rational(const Rational& other) {
-    fmpq_init(value_);
-    fmpq_set(value_, other.value_);
-  }
-  Rational& operator=(const Rational& other) {
-    fmpq_set(value_, other.value_);
-    return *this;
-  }
-  fmpq* get() { return value_; }
-  const fmpq* get() const { return value_; }
-
- private:
-  fmpq_t value_;
-};
 
 using Term = FormBuilder::Term;
 
@@ -427,28 +409,6 @@ void SortReals(std::vector<RealRoot>& reals) {
     reals = std::move(sorted);
     return;
   }
-}
-
-// Whether a rounded number is the rational value itself.
-bool IsExactly(const RoundedDecimal& rounded, const fmpq_t value) {
-  if (rounded.IsZero())
-    return fmpq_is_zero(value);
-  Integer num, scale;
-  fmpz_set_str(num.get(), rounded.digits.c_str(), 10);
-  if (rounded.negative)
-    fmpz_neg(num.get(), num.get());
-  const std::int64_t shift = rounded.exponent - static_cast<std::int64_t>(rounded.digits.size());
-  Integer left, right;
-  // num x 10^shift = p / q  <=>  num x q x 10^shift = p.
-  fmpz_mul(left.get(), num.get(), fmpq_denref(value));
-  fmpz_set(right.get(), fmpq_numref(value));
-  SetPowerOfTen(scale.get(), static_cast<std::uint64_t>(shift < 0 ? -shift : shift));
-  if (shift >= 0) {
-    fmpz_mul(left.get(), left.get(), scale.get());
-  } else {
-    fmpz_mul(right.get(), right.get(), scale.get());
-  }
-  return fmpz_equal(left.get(), right.get());
 }
 
 // A cubic with no root modulo a prime that does not divide its leading coefficient has no

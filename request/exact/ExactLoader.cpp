@@ -380,15 +380,17 @@ void PreloadExactRoots() {
 }
 
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                           int precision, WithForms forms, const ExactDenominators& denominators) {
-  return LoadedEntry().solve(degree, coefficients, precision, forms, denominators);
+                           int precision, WithForms forms, const ExactDenominators& denominators,
+                           WithWorking working) {
+  return LoadedEntry().solve(degree, coefficients, precision, forms, denominators, working);
 }
 
 std::optional<ExactSolution> SolveExactlyUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-    const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators) {
+    const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators,
+    WithWorking working) {
   return LoadedEntry().solveUnlessCancelled(degree, coefficients, precision, cancel, forms,
-                                            denominators);
+                                            denominators, working);
 }
 
 void ReleaseExactThreadCaches() {

@@ -6,16 +6,18 @@ namespace {
 
 zandrix::ExactSolution Solve(int degree, const std::array<zandrix::ExactDecimal, 4>& coefficients,
                              int precision, zandrix::WithForms forms,
-                             const zandrix::ExactDenominators& denominators) {
-  return zandrix::exact::SolveInLibrary(degree, coefficients, precision, forms, denominators);
+                             const zandrix::ExactDenominators& denominators,
+                             zandrix::WithWorking working) {
+  return zandrix::exact::SolveInLibrary(degree, coefficients, precision, forms, denominators,
+                                        working);
 }
 
 std::optional<zandrix::ExactSolution> SolveUnlessCancelled(
     int degree, const std::array<zandrix::ExactDecimal, 4>& coefficients, int precision,
     const zandrix::ExactCancel& cancel, zandrix::WithForms forms,
-    const zandrix::ExactDenominators& denominators) {
+    const zandrix::ExactDenominators& denominators, zandrix::WithWorking working) {
   return zandrix::exact::SolveInLibraryUnlessCancelled(degree, coefficients, precision, cancel,
-                                                       forms, denominators);
+                                                       forms, denominators, working);
 }
 
 constexpr zandrix::ExactEntry kEntry{zandrix::kExactEntryRevision, &Solve,

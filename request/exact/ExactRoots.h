@@ -31,7 +31,7 @@ using ExactRoot = ResultRoot<RoundedDecimal, RootForms>;
 // The exact solution of one request, every number rounded to the precision asked for, and
 // the coefficients as rounded for the equation line. This value crosses from the loaded
 // library to the programs: a change of its layout changes kExactEntryRevision (ExactEntry.h).
-struct ExactSolution : Result<RoundedDecimal, RootForms> {
+struct ExactSolution : Result<RoundedDecimal, RootForms, FormExpression> {
   std::array<RoundedDecimal, 4> coefficients{};  // index = power, for the equation line
   std::array<bool, 4> coefficientIsOne{};        // |coefficient| is exactly 1, not merely
                                                  // printed as 1
@@ -43,6 +43,16 @@ using ExactDenominators = std::array<ExactDecimal, 4>;
 
 // Whether a solve also writes each root's exact form (RootForms).
 enum class WithForms : bool { No, Yes };
+
+// Whether a solve also gives the working (Working.h): the discriminant, the vertex or the
+// turning and inflection points, and the factored form, each number rounded as the roots are
+// and, with forms, with its exact form.
+enum class WithWorking : bool { No, Yes };
+
+// The solved equation's working, exactly, as ExactSolution carries it.
+using ExactWorking = Working<RoundedDecimal, FormExpression>;
+using ExactWorkedNumber = WorkedNumber<RoundedDecimal, FormExpression>;
+using ExactWorkedFactor = ExactWorking::Factor;
 
 // Frees what the exact solver keeps for the calling thread (the big-integer libraries cache
 // memory per thread). A thread that solved exactly calls it before it ends; calling it in a
@@ -62,7 +72,8 @@ void ReleaseExactThreadCaches();
 // rounded like any other.
 ExactSolution SolveExactly(int degree, const std::array<ExactDecimal, 4>& coefficients,
                            int precision, WithForms forms = WithForms::No,
-                           const ExactDenominators& denominators = {});
+                           const ExactDenominators& denominators = {},
+                           WithWorking working = WithWorking::No);
 
 // Asks an exact solve in progress to stop. Any thread may set it (cancel.store(true)); the
 // solve looks at it before it starts, between the pieces its long fields are read in and its
@@ -85,6 +96,6 @@ inline bool Cancelled(const ExactCancel* cancel) {
 std::optional<ExactSolution> SolveExactlyUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
     const ExactCancel& cancel, WithForms forms = WithForms::No,
-    const ExactDenominators& denominators = {});
+    const ExactDenominators& denominators = {}, WithWorking working = WithWorking::No);
 
 }  // namespace zandrix

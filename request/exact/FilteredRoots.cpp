@@ -312,6 +312,18 @@ bool SolveCubic(const Integer* k, int precision, RootSet& out) {
 
 }  // namespace
 
+std::optional<RoundedDecimal> RoundOnlyRealRoot(const IntegerPolynomial& f, long double approx,
+                                                int precision) {
+  if (approx == 0 || !std::isfinite(approx))
+    return std::nullopt;
+  const PolynomialSign sign(f.degree, f.c.data());
+  const std::optional<Cell> cell =
+      LocateSignChange(PlaceApproximation(approx, precision), precision, sign);
+  if (!cell)
+    return std::nullopt;
+  return CellValue(*cell, precision);
+}
+
 std::optional<RootSet> SolveFiltered(const IntegerPolynomial& f, int precision) {
   RootSet roots;
   // Zero roots come off exactly; what remains has a nonzero constant term.

@@ -14,4 +14,10 @@ namespace zandrix::exact {
 // coefficients beyond the approximations' range.
 std::optional<RootSet> SolveFiltered(const IntegerPolynomial& f, int precision);
 
+// The real root of a cubic with one real root, from an approximation of it (finite, nonzero):
+// proven by opposite exact signs at the ends of its rounding cell or the neighbouring one.
+// Nothing when the proof fails.
+std::optional<RoundedDecimal> RoundOnlyRealRoot(const IntegerPolynomial& f, long double approx,
+                                                int precision);
+
 }  // namespace zandrix::exact

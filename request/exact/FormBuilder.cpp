@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <vector>
 
 #include "DecimalText.h"
 
@@ -56,6 +57,33 @@ int FormBuilder::Int(const fmpz_t value) {
   const std::size_t begin = expression_.integers.size();
   AppendDecimal(expression_.integers, value, cancel_);
   return IntegerFrom(begin);
+}
+
+int FormBuilder::Expression(const FormExpression& other) {
+  std::vector<int> stepAt(other.steps.size());
+  for (std::size_t i = 0; i < other.steps.size(); ++i) {
+    const FormStep& step = other.steps[i];
+    const auto at = [&](int index) { return stepAt[static_cast<std::size_t>(index)]; };
+    switch (step.op) {
+      case FormOp::Integer:
+        stepAt[i] = IntText(other.IntegerText(step));
+        break;
+      case FormOp::Pi:
+        stepAt[i] = Pi();
+        break;
+      case FormOp::Negate:
+      case FormOp::Sqrt:
+      case FormOp::Cbrt:
+      case FormOp::Cos:
+      case FormOp::Acos:
+        stepAt[i] = Unary(step.op, at(step.left));
+        break;
+      default:
+        stepAt[i] = Binary(step.op, at(step.left), at(step.right));
+        break;
+    }
+  }
+  return stepAt.back();
 }
 
 int FormBuilder::Product(const fmpz_t magnitude, int factor) {

@@ -31,6 +31,8 @@ class FormBuilder {
   static std::string IntegerText(const fmpz_t value, const ExactCancel* cancel = nullptr);
 
   int Pi() { return Add(FormStep{FormOp::Pi}); }
+  // Another expression's steps, whose value becomes this step's.
+  int Expression(const FormExpression& other);
   int Unary(FormOp op, int operand) { return Add(FormStep{op, operand}); }
   int Binary(FormOp op, int left, int right) { return Add(FormStep{op, left, right}); }
 

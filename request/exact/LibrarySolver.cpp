@@ -7,6 +7,7 @@
 #include "DecimalRounding.h"
 #include "EnclosedRoots.h"
 #include "ExactForms.h"
+#include "ExactWorking.h"
 #include "FilteredRoots.h"
 #include "FormatNumber.h"
 #include "IntegerPolynomial.h"
@@ -35,7 +36,8 @@ bool IsOne(const ExactDecimal& value, const ExactDecimal& denominator) {
 // Nothing only when `cancel` was set.
 std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>& coefficients,
                                    const ExactDenominators& denominators, int precision,
-                                   const ExactCancel* cancel, WithForms forms) {
+                                   const ExactCancel* cancel, WithForms forms,
+                                   WithWorking working) {
   const int p = ClampPrecision(precision);
   const int highest = degree == 3 ? 3 : 2;
   ExactSolution out;
@@ -76,6 +78,11 @@ std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>
     if (Cancelled(cancel))
       return std::nullopt;
   }
+  if (working == WithWorking::Yes) {
+    exact::AttachWorking(f, coefficients, denominators, p, forms, out, cancel);
+    if (Cancelled(cancel))
+      return std::nullopt;
+  }
   return out;
 }
 
@@ -84,15 +91,16 @@ std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>
 namespace exact {
 
 ExactSolution SolveInLibrary(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                             int precision, WithForms forms,
-                             const ExactDenominators& denominators) {
-  return *Solve(degree, coefficients, denominators, precision, nullptr, forms);
+                             int precision, WithForms forms, const ExactDenominators& denominators,
+                             WithWorking working) {
+  return std::move(*Solve(degree, coefficients, denominators, precision, nullptr, forms, working));
 }
 
 std::optional<ExactSolution> SolveInLibraryUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
-    const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators) {
-  return Solve(degree, coefficients, denominators, precision, &cancel, forms);
+    const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators,
+    WithWorking working) {
+  return Solve(degree, coefficients, denominators, precision, &cancel, forms, working);
 }
 
 void ReleaseLibraryThreadCaches() {

@@ -12,11 +12,12 @@ namespace zandrix::exact {
 // tests call directly. Same contracts as those.
 ExactSolution SolveInLibrary(int degree, const std::array<ExactDecimal, 4>& coefficients,
                              int precision, WithForms forms = WithForms::No,
-                             const ExactDenominators& denominators = {});
+                             const ExactDenominators& denominators = {},
+                             WithWorking working = WithWorking::No);
 std::optional<ExactSolution> SolveInLibraryUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
     const ExactCancel& cancel, WithForms forms = WithForms::No,
-    const ExactDenominators& denominators = {});
+    const ExactDenominators& denominators = {}, WithWorking working = WithWorking::No);
 void ReleaseLibraryThreadCaches();
 
 }  // namespace zandrix::exact

@@ -296,6 +296,51 @@ TEST(ZandrixSolve, FractionFieldsAndTheirMessage) {
   EXPECT_EQ(dutch.err, "veld 2: Fout: deling door nul\n");
 }
 
+// --working: the lines after the roots in the transcript, the "working" object in JSON lines and
+// the discriminant column in CSV, with and without forms; a linear equation and a line that does
+// not read have none.
+TEST(ZandrixSolve, WorkingInEveryFormat) {
+  const std::string input = "1 -3 1\n0 2 1\nx 1 1\n1/3 -1 2/3\n";
+  const SolverRun text = RunSolver({"--working"}, input);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.out,
+            "x^2 - 3 x + 1 = 0\nTwo separate real roots:\nx1 = 2.618\nx2 = 0.382\n"
+            "D = b^2 - 4 a c = 5\nVertex: (1.5, -1.25)\nFactored: (x - 2.618)(x - 0.382)\n\n"
+            "2 x + 1 = 0\nOne single root:\nx = -0.5\n\n"
+            "0.3333 x^2 - x + 0.6667 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n"
+            "D = b^2 - 4 a c = 0.1111\nVertex: (1.5, -0.08333)\nFactored: 0.3333 (x - 2)(x - 1)"
+            "\n\n");
+
+  const SolverRun json = RunSolver({"--working", "--forms", "--format", "jsonl"}, input);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = json.out.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    lines.push_back(json.out.substr(start, end - start));
+  ASSERT_EQ(lines.size(), 4u) << json.out;
+  EXPECT_NE(
+      lines[0].find(
+          "\"working\":{\"discriminant\":\"5\",\"discriminant_form\":\"5\",\"vertex\":["
+          "\"1.5\",\"-1.25\"],\"vertex_form\":[\"3/2\",\"-5/4\"],\"turning_points\":[],"
+          "\"turning_points_form\":[],\"inflection_points\":[],\"inflection_points_form\":[],"
+          "\"factored\":\"(x - 2.618)(x - 0.382)\",\"factored_form\":\"(x - (3 + sqrt(5))/2)(x "
+          "- (3 - sqrt(5))/2)\"},\"error\":null"),
+      std::string::npos)
+      << lines[0];
+  EXPECT_NE(lines[1].find("\"working\":null,\"error\":null"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("\"working\":null,\"error\":\"input\""), std::string::npos) << lines[2];
+  EXPECT_EQ(RunSolver({"--format", "jsonl", "--exact", "1", "-3", "1"}).out.find("working"),
+            std::string::npos);
+
+  const SolverRun csv =
+      RunSolver({"--working", "--format", "csv", "--decimal", "comma"}, "1 -3 1\n0 2 1\n");
+  EXPECT_EQ(csv.out.substr(csv.out.find('\n') + 1),
+            "-;1;2;two-separate;true;x^2 - 3 x + 1 = 0;2,618;0;1;0,382;0;1;;;;;;5\n"
+            "-;2;1;one-root;true;2 x + 1 = 0;-0,5;0;1;;;;;;;;;\n");
+  EXPECT_TRUE(csv.out.starts_with("file;line;") &&
+              csv.out.find(";error;message;discriminant\n") != std::string::npos)
+      << csv.out;
+}
+
 // An installed companion whose exact solver's library will not load: --exact stops before
 // reading anything and names the library, while the classic mode does not need it.
 TEST(ZandrixSolve, ExactWithoutItsLibraryStopsAtOnce) {

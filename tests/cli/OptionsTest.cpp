@@ -232,4 +232,15 @@ TEST(CliOptions, ExactModeIsOptIn) {
   EXPECT_NE(zandrix::cli::UsageText().find("--exact"), std::string::npos);
 }
 
+// --working asks for the working and, as --forms does, the exact mode with it; nothing else does.
+TEST(CliOptions, WorkingImpliesTheExactMode) {
+  const auto working = ParseArguments({"--working", "1", "2", "3"});
+  ASSERT_EQ(working.error, "");
+  EXPECT_TRUE(working.options.working);
+  EXPECT_TRUE(working.options.exact);
+  EXPECT_FALSE(working.options.forms);
+  EXPECT_FALSE(ParseArguments({"--exact", "--forms", "1", "2", "3"}).options.working);
+  EXPECT_NE(ParseArguments({"--working=1", "1", "2", "3"}).error, "");
+}
+
 }  // namespace

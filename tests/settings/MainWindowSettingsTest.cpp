@@ -311,6 +311,16 @@ TEST_F(MainWindowSettingsTest, ValuesAreAppliedThroughTheControlsWithTheirLimits
        [](MainWindow& w) { EXPECT_FALSE(Controls(w).MnuOptExact->isChecked()); }},
       {"Forms 1 with Exact 1 turns the forms on", "[Options]\nExact=1\nForms=1", none,
        [](MainWindow& w) { EXPECT_TRUE(Controls(w).MnuOptForms->isChecked()); }},
+      {"Working 1 with Exact 1 turns the working on", "[Options]\nExact=1\nWorking=1", none,
+       [](MainWindow& w) {
+         EXPECT_TRUE(Controls(w).MnuOptWorking->isChecked());
+         EXPECT_FALSE(Controls(w).MnuOptForms->isChecked());
+       }},
+      {"Working 1 without Exact leaves both off", "[Options]\nWorking=1", none,
+       [](MainWindow& w) {
+         EXPECT_FALSE(Controls(w).MnuOptWorking->isChecked());
+         EXPECT_FALSE(Controls(w).MnuOptExact->isChecked());
+       }},
       {"Forms 1 without Exact leaves both off", "[Options]\nForms=1", none,
        [](MainWindow& w) {
          EXPECT_FALSE(Controls(w).MnuOptForms->isChecked());
@@ -693,6 +703,27 @@ TEST_F(MainWindowSettingsTest, FormsFlagRoundTripsAndStaysOutOfFilesThatNeverHad
   window_->LoadSettings();
   EXPECT_FALSE(Controls(*window_).MnuOptForms->isChecked());
   EXPECT_FALSE(Controls(*window_).MnuOptExact->isChecked());
+}
+
+// The working's flag as the forms': stored once it has been on, turned off with the exact mode.
+TEST_F(MainWindowSettingsTest, WorkingFlagRoundTripsAndStaysOutOfFilesThatNeverHadIt) {
+  window_->LoadSettings();
+  Controls(*window_).MnuOptForms->trigger();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_EQ(IniContents().find("Working"), std::string::npos) << IniContents();
+
+  Controls(*window_).MnuOptWorking->trigger();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("Exact=1\nForms=1\nWorking=1\n"), std::string::npos)
+      << IniContents();
+  window_ = NewWindow();
+  window_->LoadSettings();
+  EXPECT_TRUE(Controls(*window_).MnuOptWorking->isChecked());
+
+  Controls(*window_).MnuOptExact->trigger();
+  ASSERT_TRUE(window_->SaveSettings());
+  EXPECT_NE(IniContents().find("Exact=0\nForms=0\nWorking=0\n"), std::string::npos)
+      << IniContents();
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ class WindowSettingsTest : public ::testing::Test {
     value.decimalSeparator = 1;
     value.exact = true;
     value.forms = true;
+    value.working = true;
     value.graph = {true, true, 10, 20, 400, 300};
     return value;
   }
@@ -61,7 +62,7 @@ TEST_F(WindowSettingsTest, ASaveWritesEveryKeyInTheTablesOrderAndALoadGivesTheVa
             "[Position]\nLeft=-40\nTop=70\nWidth=500\nHeight=600\n\n"
             "[Font]\nName=DejaVu Serif\nSize=12\nColor=65408\nBold=1\nItalic=0\n\n"
             "[Options]\nLanguage=1\nToolbar=0\nHints=0\nPrecision=25\nDecimalSep=1\nExact=1\n"
-            "Forms=1\n\n"
+            "Forms=1\nWorking=1\n\n"
             "[Graph]\nVisible=1\nLeft=10\nTop=20\nWidth=400\nHeight=300\n");
   // Every key of the table, and no other, is in the file.
   for (const zandrix::SettingsKey& key : zandrix::kSettingsKeys)
@@ -85,6 +86,7 @@ TEST_F(WindowSettingsTest, ASaveWritesEveryKeyInTheTablesOrderAndALoadGivesTheVa
   EXPECT_EQ(loaded.decimalSeparator, sample.decimalSeparator);
   EXPECT_EQ(loaded.exact, sample.exact);
   EXPECT_EQ(loaded.forms, sample.forms);
+  EXPECT_EQ(loaded.working, sample.working);
   EXPECT_TRUE(loaded.graph.stored);
   EXPECT_EQ(loaded.graph.left, 10);
   EXPECT_EQ(loaded.graph.height, 300);

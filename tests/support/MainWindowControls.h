@@ -49,6 +49,7 @@ struct MainWindowControls {
   QAction* const MnuOptFont = Find<QAction>("MnuOptFont");
   QAction* const MnuOptExact = Find<QAction>("MnuOptExact");
   QAction* const MnuOptForms = Find<QAction>("MnuOptForms");
+  QAction* const MnuOptWorking = Find<QAction>("MnuOptWorking");
   QMenu* const MnuOptLanguage = Find<QMenu>("MnuOptLanguage");
   QAction* const MnuOptLangUS = Find<QAction>("MnuOptLangUS");
   QAction* const MnuOptLangNL = Find<QAction>("MnuOptLangNL");

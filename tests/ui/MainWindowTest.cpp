@@ -479,6 +479,7 @@ const CaptionCase kCaptions[] = {
     {"MnuOptToolBar", "&Toolbar", "&Taakbalk"},
     {"MnuOptExact", "E&xact roots", "E&xacte wortels"},
     {"MnuOptForms", "Exact f&orms", "Exacte &vormen"},
+    {"MnuOptWorking", "Show &working", "&Uitwerking tonen"},
     {"MnuOptLanguage", "&Language", "T&aal"},
     {"MnuHelpAbout", "&About", "&Info"},
 };
@@ -516,6 +517,8 @@ QString Caption(MainWindow& w, const QString& control) {
     return Controls(w).MnuOptExact->text();
   if (control == "MnuOptForms")
     return Controls(w).MnuOptForms->text();
+  if (control == "MnuOptWorking")
+    return Controls(w).MnuOptWorking->text();
   if (control == "MnuOptLanguage")
     return Controls(w).MnuOptLanguage->title();
   if (control == "MnuHelpAbout")
@@ -567,7 +570,7 @@ TEST_F(MainWindowTest, OptionsMenuAcceleratorsAreUniqueInBothLanguages) {
       EXPECT_FALSE(letters.contains(letter)) << item->text().toStdString();
       letters << letter;
     }
-    EXPECT_EQ(letters.size(), 7);  // toolbar, hints, font, exact, forms, language, graph
+    EXPECT_EQ(letters.size(), 8);  // toolbar, hints, font, exact, forms, working, language, graph
   }
 }
 
@@ -691,6 +694,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
   const auto dutch = [this] { return window->StoredLanguage() == 1; };
   const auto exact = [this] { return Controls(*window).MnuOptExact->isChecked(); };
   const auto forms = [this] { return Controls(*window).MnuOptForms->isChecked(); };
+  const auto working = [this] { return Controls(*window).MnuOptWorking->isChecked(); };
   const auto click = [](QAbstractButton* b) {
     return [b] { QTest::mouseClick(b, Qt::LeftButton); };
   };
@@ -708,6 +712,7 @@ TEST_F(MainWindowTest, EveryCommandReachesItsHandler) {
       {"BtnFont", click(Controls(w).BtnFont), fontShown, true},
       {"MnuOptExact", trigger(Controls(w).MnuOptExact), exact},
       {"MnuOptForms", trigger(Controls(w).MnuOptForms), forms},
+      {"MnuOptWorking", trigger(Controls(w).MnuOptWorking), working},
       {"MnuOptLangNL", trigger(Controls(w).MnuOptLangNL), dutch},
       {"BtnNL", click(Controls(w).BtnNL), dutch},
       {"MnuHelpAbout", trigger(Controls(w).MnuHelpAbout), aboutShown, true},
@@ -1054,6 +1059,42 @@ TEST_F(MainWindowTest, ExactFormsItemAddsTheFormsAndNeedsTheExactMode) {
   Solve2("1", "-3", "1");
   ASSERT_TRUE(ExactSolveOver());
   EXPECT_EQ(Output(), "x^2 - 3 x + 1 = 0\nTwo separate real roots:\nx1 = 2.618\nx2 = 0.382\n");
+  EXPECT_TRUE(feedback.errors.isEmpty());
+}
+
+// The working item follows the forms item and needs the exact mode as they do: turning it on
+// turns the mode on, turning the mode off turns it off. The working's lines then follow the root
+// lines, in the language in force; the window without it writes as before.
+TEST_F(MainWindowTest, WorkingItemAddsTheWorkingAndNeedsTheExactMode) {
+  const QList<QAction*> items = Controls(*window).MnuOptions->actions();
+  EXPECT_EQ(items.indexOf(Controls(*window).MnuOptWorking),
+            items.indexOf(Controls(*window).MnuOptForms) + 1);
+  EXPECT_TRUE(Controls(*window).MnuOptWorking->isCheckable());
+  EXPECT_FALSE(Controls(*window).MnuOptWorking->isChecked());
+
+  Controls(*window).MnuOptWorking->trigger();
+  EXPECT_TRUE(Controls(*window).MnuOptExact->isChecked());
+  EXPECT_FALSE(Controls(*window).MnuOptForms->isChecked());
+  Solve2("1", "-3", "2");
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_EQ(Output(),
+            "x^2 - 3 x + 2 = 0\nTwo separate real roots:\nx1 = 2\nx2 = 1\n"
+            "D = b^2 - 4 a c = 1\nVertex: (1.5, -0.25)\nFactored: (x - 2)(x - 1)\n");
+
+  Controls(*window).MnuOptLangNL->trigger();
+  ChooseDecimal(1);
+  QTest::keyClick(Controls(*window).TxtA2, Qt::Key_Escape);
+  Solve2("1", "-3", "2");
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_EQ(Output(),
+            "x^2 - 3 x + 2 = 0\nTwee verschillende reele wortels\nx1 = 2\nx2 = 1\n"
+            "D = b^2 - 4 a c = 1\nTop: (1,5; -0,25)\nOntbonden: (x - 2)(x - 1)\n");
+
+  Controls(*window).MnuOptExact->trigger();
+  EXPECT_FALSE(Controls(*window).MnuOptWorking->isChecked());
+  QTest::keyClick(Controls(*window).TxtA2, Qt::Key_Escape);
+  Solve2("1", "-3", "2");
+  EXPECT_EQ(Output(), "x^2 - 3 x + 2 = 0\nTwee verschillende reele wortels\nx1 = 2\nx2 = 1\n");
   EXPECT_TRUE(feedback.errors.isEmpty());
 }
 

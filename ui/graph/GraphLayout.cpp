@@ -157,6 +157,7 @@ void LayOutCurve(const GraphModel& model, const QRectF& panel, double ratio,
   }
   const std::vector<long double> turning = TurningPoints(model);
   features.insert(features.end(), turning.begin(), turning.end());
+  for (const std::array<long double, 2>& point : model.workingPoints) features.push_back(point[0]);
   out.x = AxisScale::Fitting(features, realRoots, plot.width(), kMarkerGap);
   out.yPowerOfTen = YPowerOfTen(model, out.x, features, plot.width());
   out.y = FitY(model, out.x, features, plot.width(), out.yPowerOfTen);
@@ -187,6 +188,14 @@ void LayOutCurve(const GraphModel& model, const QRectF& panel, double ratio,
     out.roots.push_back(mark);
   }
   PlaceLabels(out.roots, plot, metrics);
+  const long double yUnit = std::pow(10.0L, static_cast<long double>(out.yPowerOfTen));
+  for (const std::array<long double, 2>& point : model.workingPoints) {
+    const QPointF place(
+        plot.left() + out.x.ToPlace(point[0], plot.width()),
+        plot.top() + plot.height() - out.y.ToPlace(point[1] / yUnit, plot.height()));
+    if (plot.contains(place))
+      out.workingPoints.push_back(place);
+  }
 
   if (model.kind == RootKind::Identity) {
     out.note = FromStd(MessageText(Message::Identity, language));
@@ -345,6 +354,7 @@ QString DescribeGraph(const GraphModel& model, Language language) {
       lines << FromStd(root.form.empty() ? root.line : root.line + " = " + root.form);
     text += lines.join(QStringLiteral("; "));
   }
+  for (const std::string& line : model.workingLines) text += QStringLiteral(". ") + FromStd(line);
   return text;
 }
 

@@ -40,6 +40,7 @@ struct CurvePanel {
   double zeroColumn = 0;     // the column of x = 0
   QPolygonF curve;
   std::vector<Mark> roots;
+  std::vector<QPointF> workingPoints;  // within the plot
   QString note;  // the scale used, "no real roots", or the identity and false-equation texts
   // The y values drawn and labelled are p / 10^yPowerOfTen: 0 unless p passes the extended
   // range within the view, and then the note says so.
@@ -72,8 +73,8 @@ struct GraphLayout {
 GraphLayout LayOutGraph(const GraphModel& model, const QSizeF& size, double devicePixelRatio,
                         const QFont& font, zandrix::Language language);
 
-// What a screen reader says of the graph: the equation, its classification and every root with
-// its exact form when it has one, in `language`.
+// What a screen reader says of the graph: the equation, its classification, every root with
+// its exact form when it has one, and the working's lines where it has them, in `language`.
 QString DescribeGraph(const GraphModel& model, zandrix::Language language);
 
 }  // namespace zandrix::graph

@@ -43,6 +43,14 @@ void GraphLink::SetForms(bool on) {
   update();
 }
 
+void GraphLink::ShowWorking(bool on) {
+  if (solutions_.Working() == on)
+    return;
+  cancelSolve();
+  solutions_.SetWorking(on);
+  update();
+}
+
 bool GraphLink::Solving() const {
   return solve_->Busy();
 }

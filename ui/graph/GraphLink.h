@@ -48,6 +48,9 @@ class GraphLink : public QObject {
   // Whether the real roots are labelled, and described, with their exact forms. The texts'
   // solution is then solved with them.
   void SetForms(bool on);
+  // Whether the graph marks the working's points and describes its lines. Every solution is then
+  // solved with the working.
+  void ShowWorking(bool on);
   // Shows the window (made on first use) with the graph of the last request, and raises it.
   void Open();
 

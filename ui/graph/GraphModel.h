@@ -35,6 +35,10 @@ struct GraphModel {
   std::vector<GraphRoot> roots;  // in the order of the transcript's root lines
   std::string equation;          // the block's equation line
   char decimalSeparator = '.';
+  // With the working: the vertex, turning points and inflection points to mark, and the working
+  // lines as the transcript writes them, for the description.
+  std::vector<std::array<long double, 2>> workingPoints;
+  std::vector<std::string> workingLines;
 };
 
 // p(x) of the model, worked out from its roots: a (x - r1)(x - r2)... with each pair as

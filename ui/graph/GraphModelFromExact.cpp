@@ -9,6 +9,7 @@
 #include "FormatNumber.h"
 #include "NumberLayout.h"
 #include "RootLineText.h"
+#include "WorkingText.h"
 
 namespace zandrix::graph {
 namespace {
@@ -70,6 +71,17 @@ GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, i
   }
 
   model.equation = ExactEquationText(shown, precision, decimalSeparator);
+  if (placing.working && shown.working) {
+    for (const auto* points : {&placing.working->turningPoints, &placing.working->inflectionPoints})
+      for (const ExactWorking::Point& point : *points)
+        model.workingPoints.push_back({ToLongDouble(point.x.value), ToLongDouble(point.y.value)});
+    std::string lines;
+    AppendWorkingLines(lines, *shown.working, precision, TextStyle{language, decimalSeparator},
+                       FormIntegers{LongIntegers::Shortened, language});
+    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
+         start = end + 1)
+      model.workingLines.push_back(lines.substr(start, end - start));
+  }
   return model;
 }
 

@@ -15,7 +15,8 @@ namespace zandrix::graph {
 // The roots are the exact ones whatever the transcript's mode, so a double root is never drawn
 // as a complex pair. With `withForms`, the roots take the forms `shown` carries, their long
 // integers shortened as in the output pane and in `language`: a label or description of
-// megabytes would hold the window as long as the pane would.
+// megabytes would hold the window as long as the pane would. Where both carry the working, the
+// model marks its points and describes its lines.
 GraphModel FromExact(const ExactSolution& placing, const ExactSolution& shown, int precision,
                      char decimalSeparator, bool withForms = false,
                      Language language = Language::English);

@@ -19,6 +19,15 @@ bool IsDark(const QColor& color) {
   return color.lightnessF() < 0.5;
 }
 
+// A point of the working: a small square in paper colour edged in the curve's, apart from the
+// roots' discs.
+void DrawWorkingPoint(QPainter& painter, const QPointF& place, const GraphColors& colors) {
+  constexpr double kHalf = 3.5;
+  painter.setPen(QPen(colors.curve, 1.5));
+  painter.setBrush(colors.paper);
+  painter.drawRect(QRectF(place.x() - kHalf, place.y() - kHalf, 2 * kHalf, 2 * kHalf));
+}
+
 void DrawMarker(QPainter& painter, const Mark& mark, const GraphColors& colors) {
   // The disc in the marker colour, edged in paper colour so that it stands out from the curve;
   // one ring around it for every further time the root counts.
@@ -69,6 +78,7 @@ void DrawCurvePanel(QPainter& painter, const CurvePanel& panel, const GraphColor
                      QPointF(panel.zeroColumn, plot.bottom()));
   painter.setPen(QPen(colors.curve, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPolyline(panel.curve);
+  for (const QPointF& place : panel.workingPoints) DrawWorkingPoint(painter, place, colors);
   for (const Mark& mark : panel.roots) DrawMarker(painter, mark, colors);
   painter.restore();
   for (const Mark& mark : panel.roots) DrawLabel(painter, mark, colors);

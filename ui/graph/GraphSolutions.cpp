@@ -14,8 +14,18 @@ void GraphSolutions::Reset(std::optional<ExactProblem> problem) {
 
 void GraphSolutions::Reset(ExactProblem problem, ExactSolution solution) {
   const NeededSolve solved{ClampPrecision(problem.digits), problem.forms == WithForms::Yes};
+  const bool madeWithWorking = problem.working == WithWorking::Yes;
   Reset(std::optional<ExactProblem>(std::move(problem)));
-  Add(solved, std::move(solution));
+  if (madeWithWorking == working_)
+    Add(solved, std::move(solution));
+}
+
+void GraphSolutions::SetWorking(bool on) {
+  if (working_ == on)
+    return;
+  working_ = on;
+  solutions_.clear();
+  withForms_.clear();
 }
 
 bool GraphSolutions::has(const NeededSolve& needed) const {
@@ -37,6 +47,7 @@ ExactProblem GraphSolutions::ProblemFor(const NeededSolve& needed) const {
   ExactProblem problem = *problem_;
   problem.digits = needed.digits;
   problem.forms = needed.forms ? WithForms::Yes : WithForms::No;
+  problem.working = working_ ? WithWorking::Yes : WithWorking::No;
   return problem;
 }
 

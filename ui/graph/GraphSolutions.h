@@ -29,10 +29,14 @@ class GraphSolutions {
   // Drops every solution of the one before.
   void Reset(std::optional<ExactProblem> problem);
   // A new request together with its solution at the problem's own digits and forms, as an exact
-  // block has it.
+  // block has it; the solution is kept only when made with the working as set here.
   void Reset(ExactProblem problem, ExactSolution solution);
 
   bool HasProblem() const { return problem_.has_value(); }
+
+  // Whether every solve carries the working; a change drops the solutions made the other way.
+  void SetWorking(bool on);
+  bool Working() const { return working_; }
 
   // The first solve still missing for a picture at `shownDigits` (clamped into 2..18), with the
   // texts' forms when `forms`; none when both solutions are there. Only with a problem.
@@ -52,6 +56,7 @@ class GraphSolutions {
   std::map<int, ExactSolution> solutions_;
   // The digits of those solutions that carry the forms.
   std::set<int> withForms_;
+  bool working_ = false;
 };
 
 }  // namespace zandrix::graph

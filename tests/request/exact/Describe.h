@@ -57,7 +57,8 @@ inline std::vector<std::string> Describe(const ExactSolution& s, int precision) 
 // Solves typed coefficients, highest power first (3 texts: degree 2, 4: degree 3); a text may
 // be a fraction.
 inline ExactSolution SolveTexts(const std::vector<std::string>& texts, int precision,
-                                char separator = '.') {
+                                char separator = '.', WithForms forms = WithForms::No,
+                                WithWorking working = WithWorking::No) {
   std::array<ExactDecimal, 4> c{};
   ExactDenominators denominators{};
   const int degree = static_cast<int>(texts.size()) - 1;
@@ -70,7 +71,7 @@ inline ExactSolution SolveTexts(const std::vector<std::string>& texts, int preci
     c[static_cast<std::size_t>(degree - i)] = value.numerator;
     denominators[static_cast<std::size_t>(degree - i)] = value.denominator;
   }
-  return exact::SolveInLibrary(degree, c, precision, WithForms::No, denominators);
+  return exact::SolveInLibrary(degree, c, precision, forms, denominators, working);
 }
 
 }  // namespace zandrix::testing

@@ -139,4 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+// The working's points lie on the drawn curve: each within a pixel or two of the polyline's
+// nearest vertex, and all three of x^3 - 3x in view.
+TEST(GraphLayoutWorking, PointsLieOnTheCurve) {
+  std::array<ExactDecimal, 4> c{};
+  ASSERT_TRUE(ReadExactDecimal("1", '.', c[3]));
+  ASSERT_TRUE(ReadExactDecimal("-3", '.', c[1]));
+  const auto solve = [&](int digits) {
+    return SolveExactly(3, c, digits, WithForms::No, {}, WithWorking::Yes);
+  };
+  const GraphLayout layout = LayOut(FromExact(solve(18), solve(4), 4, '.'));
+  ASSERT_EQ(layout.curve.workingPoints.size(), 3u);
+  for (const QPointF& point : layout.curve.workingPoints) {
+    double nearest = 1e9;
+    for (const QPointF& vertex : layout.curve.curve)
+      nearest = std::min(nearest, std::hypot(vertex.x() - point.x(), vertex.y() - point.y()));
+    EXPECT_LT(nearest, 3.0) << point.x() << " " << point.y();
+  }
+}
+
 }  // namespace zandrix::graph

@@ -11,6 +11,7 @@
 
 #include "BlockWriter.h"
 #include "EquationText.h"
+#include "GraphLayout.h"
 #include "GraphModelFromExact.h"
 #include "RecordingTranscript.h"
 #include "TextStyle.h"
@@ -225,4 +226,36 @@ TEST_F(FromExactTest, LongFormIntegersAreShortenedInTheLanguage) {
 }
 
 }  // namespace
+// With the working, the graph marks the turning points and the inflection point where the
+// curve passes them, and its description reads the working's lines; without, it has neither.
+TEST_F(FromExactTest, WorkingPointsMarkedAndDescribed) {
+  std::array<ExactDecimal, 4> coefficients{};  // x^3 - 3x: turning points (-1, 2), (1, -2)
+  ASSERT_TRUE(ReadExactDecimal("1", '.', coefficients[3]));
+  ASSERT_TRUE(ReadExactDecimal("-3", '.', coefficients[1]));
+  const auto solve = [&](int digits, WithWorking working) {
+    return SolveExactly(3, coefficients, digits, WithForms::No, {}, working);
+  };
+  const GraphModel model = FromExact(solve(18, WithWorking::Yes), solve(4, WithWorking::Yes), 4,
+                                     ',', false, Language::Dutch);
+  ASSERT_EQ(model.workingPoints.size(), 3u);
+  const std::array<long double, 2> expected[] = {{-1, 2}, {1, -2}, {0, 0}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(model.workingPoints[i][0], expected[i][0]);
+    EXPECT_EQ(model.workingPoints[i][1], expected[i][1]);
+    // On the curve: p(x) at the point's x is its y.
+    EXPECT_NEAR(static_cast<double>(EvaluatePolynomial(model, model.workingPoints[i][0])),
+                static_cast<double>(model.workingPoints[i][1]), 1e-12);
+  }
+  const QString description = DescribeGraph(model, Language::Dutch);
+  EXPECT_TRUE(description.contains(QStringLiteral("Toppen: (-1; 2), (1; -2)")))
+      << description.toStdString();
+  EXPECT_TRUE(description.contains(QStringLiteral("Buigpunt: (0; 0)")))
+      << description.toStdString();
+
+  const GraphModel without =
+      FromExact(solve(18, WithWorking::No), solve(4, WithWorking::No), 4, ',');
+  EXPECT_TRUE(without.workingPoints.empty());
+  EXPECT_FALSE(DescribeGraph(without, Language::Dutch).contains(QStringLiteral("Toppen")));
+}
+
 }  // namespace zandrix::graph

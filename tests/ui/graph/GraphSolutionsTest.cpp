@@ -78,6 +78,25 @@ TEST(GraphSolutionsTest, SolvesEachMissingSolutionOnceInOrderAndUsesTheRightOne)
        false,
        {{18, false}, {4, false}},
        1},
+      {"the working switched on drops the solutions made without it",
+       [](GraphSolutions& s) {
+         s.Reset(Problem(4), Tagged(-1));
+         s.Add({18, false}, Tagged(-2));
+         s.SetWorking(true);
+       },
+       4,
+       false,
+       {{18, false}, {4, false}},
+       1},
+      {"an exact block without the working does not serve a graph showing it",
+       [](GraphSolutions& s) {
+         s.SetWorking(true);
+         s.Reset(Problem(4), Tagged(-1));
+       },
+       4,
+       false,
+       {{18, false}, {4, false}},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,6 +109,7 @@ TEST(GraphSolutionsTest, SolvesEachMissingSolutionOnceInOrderAndUsesTheRightOne)
       const ExactProblem problem = solutions.ProblemFor(*missing);
       EXPECT_EQ(problem.digits, missing->digits);
       EXPECT_EQ(problem.forms == WithForms::Yes, missing->forms);
+      EXPECT_EQ(problem.working == WithWorking::Yes, solutions.Working());
       solutions.Add(*missing, Tagged(static_cast<int>(i)));
     }
     EXPECT_EQ(solutions.Missing(c.shownDigits, c.forms), std::nullopt);
