@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "CoefficientFields.h"
 #include "ExactRoots.h"
@@ -30,6 +31,12 @@ struct ExactProblem {
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
     char decimalSeparator, WithForms forms = WithForms::No, FieldsReading* reading = nullptr);
+
+// The same for texts already taken from their fields (an empty text counts as "0"), at
+// `digits`: the reading half alone, which any thread may run.
+std::optional<ExactProblem> ReadExactProblemTexts(
+    std::span<const std::string_view> textsHighestPowerFirst, int digits, char decimalSeparator,
+    WithForms forms = WithForms::No, FieldsReading* reading = nullptr);
 
 // SolveExactlyUnlessCancelled on the problem: the slow step, which any thread may run; nothing
 // when `cancel` was set in time.

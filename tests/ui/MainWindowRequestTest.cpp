@@ -247,6 +247,26 @@ TEST_F(MainWindowRequestTest, ALongFieldIsSolvedWhole) {
   EXPECT_TRUE(feedback.errors.isEmpty());
 }
 
+// Enter only takes the fields' texts as they are then; they are read on the solve thread, so a
+// field of megabytes never holds the window. The window learns anything of the reading only from
+// its event loop, which a key press does not run: right after Enter nothing is read yet, even of
+// a field that does not read, and a change made then does not count.
+TEST_F(MainWindowRequestTest, EnterLeavesTheReadingOfTheFieldsToTheSolveThread) {
+  Controls(*window).MnuOptExact->trigger();
+  Type3("1", "3", "3", "");
+  Paste(Controls(*window).TxtD3, "1." + QString(100000, QLatin1Char('0')) + "x");
+  Enter();
+  EXPECT_EQ(Controls(*window).PnlStatus3->text(), "") << "read at Enter";
+  EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+  Type(Controls(*window).TxtD3, "1");
+
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_EQ(Controls(*window).PnlStatus3->text(), "Incorrect: input must be numeric")
+      << "not the text of its Enter";
+  EXPECT_EQ(Output(), "");
+  EXPECT_TRUE(feedback.errors.isEmpty());
+}
+
 // The pane lays a line out whole, which takes seconds for a form of megabytes: the window writes
 // a form's integers of more than a thousand digits shortened, as the request layer does when
 // asked (the companion keeps them whole).
