@@ -24,6 +24,8 @@ struct ExactProblem {
   ExactDenominators denominators{};            // of the coefficients written as fractions
   int digits = 4;                              // read once: the whole block is rounded to it
   WithForms forms = WithForms::No;             // each root line also with its exact form
+
+  friend bool operator==(const ExactProblem&, const ExactProblem&) = default;
 };
 
 // Fills and reads the fields under `decimalSeparator`; nothing when they do not read, and then

@@ -29,6 +29,7 @@
 #include "EnteredExactRequest.h"
 #include "ExactLoader.h"
 #include "ExactRequest.h"
+#include "ExactSolveProcess.h"
 #include "FaultText.h"
 #include "FontDialog.h"
 #include "FormatNumber.h"
@@ -498,7 +499,11 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
         if (!read)
           return {};
         auto answer = std::make_shared<ExactAnswer>(std::move(*read));
-        if (answer->reading && !SolveExactAnswer(*answer, zandrix::SolveExactProblem, cancel))
+        // A long request's single big-number steps take longer than a stop may: it is solved
+        // in a process of its own, which a cancel ends at once.
+        const ExactProblemSolver solver =
+            request.hasLongField ? zandrix::SolveExactProblemInProcess : zandrix::SolveExactProblem;
+        if (answer->reading && !SolveExactAnswer(*answer, solver, cancel))
           return {};
         return [this, answer, style, status] {
           RunGuarded([&] { exactSolved(*answer, style, status); });

@@ -50,6 +50,7 @@
 #include "ExactLoader.h"
 #include "ExactRequest.h"
 #include "ExactRoots.h"
+#include "ExactSolveProcess.h"
 #include "GraphModelFromExact.h"
 #include "GraphRequest.h"
 #include "GraphWindow.h"
@@ -391,6 +392,9 @@ void MeasureStops(const char* what, const Line& line, zandrix::WithForms forms) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The window solves long requests in a child of the running program: this one.
+  if (zandrix::IsExactSolveWorker(argc, argv))
+    return zandrix::RunExactSolveWorker();
   if (std::getenv("QT_QPA_PLATFORM") == nullptr)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
