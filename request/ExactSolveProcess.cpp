@@ -154,9 +154,7 @@ std::optional<std::string> Receive(int fd, const ExactCancel& cancel) {
 std::string EndOf(int status) {
   if (WIFSIGNALED(status))
     return "stopped on signal " + std::to_string(WTERMSIG(status));
-  if (WIFEXITED(status))
-    return "ended with status " + std::to_string(WEXITSTATUS(status)) + " and no solution";
-  return "ended without a solution";
+  return "ended with status " + std::to_string(WEXITSTATUS(status)) + " and no solution";
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -206,8 +204,10 @@ std::optional<ExactSolution> SolveExactProblemInProcessOf(const std::string& exe
     return std::nullopt;
   const int status = child.Reap();
   std::optional<ExactReply> reply = ReplyOfBytes(*bytes);
-  if (!reply || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     Fail(EndOf(status));
+  if (!reply)
+    Fail("sent a reply that does not read");
   if (!reply->solution)
     throw std::runtime_error(reply->failure);
   return std::move(reply->solution);

@@ -2,6 +2,7 @@
 // settings taken at Enter, the fields' texts as typed, however long, and the block as written
 // in the output pane.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include "RadioGroup.h"
 #include "RecordingTranscript.h"
 #include "SpinEdit.h"
+#include "TestSolveWorker.h"
 #include "UserFeedback.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -108,6 +110,12 @@ class MainWindowRequestTest : public ::testing::Test {
 
   static bool ExactSolveOver() {
     return QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; }, 120000);
+  }
+  // Whether this process has a child, running or ended and not yet waited for: waitid fails
+  // only when there is none.
+  static bool HasChild() {
+    siginfo_t info{};
+    return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0;
   }
   static bool SolveThreadsEnded() {
     return QTest::qWaitFor([] { return BackgroundSolve::ThreadsRunning() == 0; }, 120000);
@@ -265,6 +273,44 @@ TEST_F(MainWindowRequestTest, EnterLeavesTheReadingOfTheFieldsToTheSolveThread) 
       << "not the text of its Enter";
   EXPECT_EQ(Output(), "");
   EXPECT_TRUE(feedback.errors.isEmpty());
+}
+
+// A request with a long field is solved in a child process, which Esc ends at once: the child
+// is killed and reaped, no solve thread is left, nothing is written, and the next Enter solves.
+TEST_F(MainWindowRequestTest, EscapeEndsTheProcessOfALongSolve) {
+  Controls(*window).MnuOptExact->trigger();
+  Controls(*window).TxtPrecision->SetValue(18);
+  Type3("1", "3", "3", "");
+  // Seconds of products of four million digits, each longer than a stop may take on a thread.
+  Paste(Controls(*window).TxtD3, "1." + QString(4000000, QLatin1Char('0')) + "1");
+  Enter();
+  ASSERT_TRUE(QTest::qWaitFor([] { return HasChild(); }, 20000));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(SolveThreadsEnded());
+  EXPECT_FALSE(HasChild());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Output(), "");
+  EXPECT_TRUE(feedback.errors.isEmpty());
+
+  Type(Controls(*window).TxtD3, "1");
+  Enter();
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_TRUE(Output().startsWith("x^3 + 3 x^2 + 3 x + 1 = 0\n")) << Output().toStdString();
+}
+
+// A child that crashes ends in the window's error box with the reason; the window goes on.
+TEST_F(MainWindowRequestTest, AChildThatCrashesEndsInTheErrorBox) {
+  Controls(*window).MnuOptExact->trigger();
+  Type3("1", "3", "3", "");
+  Paste(Controls(*window).TxtD3, "1." + QString(100000, QLatin1Char('0')) + "1");
+  ::setenv(zandrix::testing::kWorkerFaultVariable, "crash", 1);
+  Enter();
+  const bool over = ExactSolveOver();
+  ::unsetenv(zandrix::testing::kWorkerFaultVariable);
+  ASSERT_TRUE(over);
+  EXPECT_EQ(feedback.errors, QStringList{"The exact solver's process stopped on signal 11."});
+  EXPECT_EQ(Output(), "");
+  EXPECT_FALSE(HasChild());
 }
 
 // The pane lays a line out whole, which takes seconds for a form of megabytes: the window writes
