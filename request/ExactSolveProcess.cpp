@@ -213,6 +213,20 @@ std::optional<ExactSolution> SolveExactProblemInProcessOf(const std::string& exe
   return std::move(reply->solution);
 }
 
+bool SolvedInProcess(const ExactProblem& problem) {
+  for (const auto* numbers : {&problem.coefficients, &problem.denominators})
+    for (const ExactDecimal& number : *numbers)
+      if (number.digits.size() > kLongestDigitsSolvedInThread)
+        return true;
+  return false;
+}
+
+std::optional<ExactSolution> SolveExactProblemStoppingAtOnce(const ExactProblem& problem,
+                                                             const ExactCancel& cancel) {
+  return SolvedInProcess(problem) ? SolveExactProblemInProcess(problem, cancel)
+                                  : SolveExactProblem(problem, cancel);
+}
+
 bool IsExactSolveWorker(int argc, const char* const* argv) {
   return argc == 2 && std::strcmp(argv[1], kExactSolveWorkerArgument) == 0;
 }

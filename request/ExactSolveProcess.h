@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,19 @@ std::optional<ExactSolution> SolveExactProblemInProcess(const ExactProblem& prob
 std::optional<ExactSolution> SolveExactProblemInProcessOf(const std::string& executable,
                                                           const ExactProblem& problem,
                                                           const ExactCancel& cancel);
+
+// Numbers of more digits than this make single big-number steps of a solve last longer than a
+// prompt stop allows (a product of 65,536 digits takes well under a millisecond).
+inline constexpr std::size_t kLongestDigitsSolvedInThread = 65536;
+
+// Whether `problem` has a coefficient or a denominator of more than kLongestDigitsSolvedInThread
+// digits, and so is solved in a child process by SolveExactProblemStoppingAtOnce.
+bool SolvedInProcess(const ExactProblem& problem);
+
+// SolveExactProblemInProcess for a problem SolvedInProcess, SolveExactProblem (on the calling
+// thread, cheaper to start) for any other: either way a cancel stops it within milliseconds.
+std::optional<ExactSolution> SolveExactProblemStoppingAtOnce(const ExactProblem& problem,
+                                                             const ExactCancel& cancel);
 
 // Whether this process was started as the solving child: its arguments are exactly the
 // program's name and kExactSolveWorkerArgument.

@@ -19,8 +19,8 @@ struct EnteredExactRequest {
   char decimalSeparator = '.';
   int digits = 4;
   zandrix::WithForms forms = zandrix::WithForms::No;
-  // Whether a field is longer than a line edit shows whole (LongField): such a request is
-  // solved in a process of its own, which Esc ends at once.
+  // Whether a field is longer than a line edit shows whole (LongField): such a request is read
+  // on the solve thread.
   bool hasLongField = false;
 };
 

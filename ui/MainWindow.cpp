@@ -499,11 +499,10 @@ void MainWindow::startExactSolve(const DegreeTab& tab) {
         if (!read)
           return {};
         auto answer = std::make_shared<ExactAnswer>(std::move(*read));
-        // A long request's single big-number steps take longer than a stop may: it is solved
+        // A long problem's single big-number steps take longer than a stop may: it is solved
         // in a process of its own, which a cancel ends at once.
-        const ExactProblemSolver solver =
-            request.hasLongField ? zandrix::SolveExactProblemInProcess : zandrix::SolveExactProblem;
-        if (answer->reading && !SolveExactAnswer(*answer, solver, cancel))
+        if (answer->reading &&
+            !SolveExactAnswer(*answer, zandrix::SolveExactProblemStoppingAtOnce, cancel))
           return {};
         return [this, answer, style, status] {
           RunGuarded([&] { exactSolved(*answer, style, status); });

@@ -92,6 +92,32 @@ TEST(ExactWire, DamagedBytesReadAsNothing) {
             "the library is damaged");
 }
 
+// Only problems with a number of more than 65,536 digits, coefficient or denominator, pay for a
+// child; the digits count, not the characters typed.
+TEST(ExactSolveProcess, OnlyProblemsOfLongNumbersGoToAChild) {
+  // 65,536 digits within the range of a coefficient.
+  const std::string digits65536 = "7." + std::string(65534, '7') + "1";
+  struct Case {
+    const char* name;
+    std::vector<std::string> texts;
+    bool inProcess;
+  };
+  const Case cases[] = {
+      {"short", {"1", "-2", "1"}, false},
+      {"65,536 digits", {"1", "3", "3", digits65536}, false},
+      {"65,537 digits", {"1", "3", "3", digits65536 + "3"}, true},
+      {"a long denominator", {"1", "3", "1/" + digits65536 + "3"}, true},
+      {"a long leading coefficient", {"-" + digits65536 + "3", "3", "1"}, true},
+      {"many zeros, one digit", {"1", "3", "0." + std::string(100000, '0') + "1"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<ExactProblem> problem = Problem(c.texts);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(SolvedInProcess(*problem), c.inProcess);
+  }
+}
+
 TEST(ExactSolveProcess, TheChildsBlockIsTheBlockOfASolveOnAThread) {
   for (const Line& line : kLines) {
     SCOPED_TRACE(line.name);

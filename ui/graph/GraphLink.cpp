@@ -10,6 +10,7 @@
 
 #include "BackgroundSolve.h"
 #include "ExactRequest.h"
+#include "ExactSolveProcess.h"
 #include "FormatNumber.h"
 #include "GraphModelFromExact.h"
 #include "GraphWindow.h"
@@ -44,7 +45,9 @@ GraphLink::GraphLink(QWidget* mainWindow, QMenu* menu, SpinEdit* precision,
   action_->setObjectName(QStringLiteral("MnuGraph"));
   action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   menu->addAction(action_);
-  solve_ = new BackgroundSolve(this);
+  // The graph solves the window's long requests again at other precisions: in a process of
+  // their own, as the window does, so that a new block or a close stops them at once.
+  solve_ = new BackgroundSolve(this, zandrix::SolveExactProblemStoppingAtOnce);
   connect(action_, &QAction::triggered, this, &GraphLink::Open);
   // Connected after the window's own handlers: the separator and the value are new by then.
   connect(decimalPoint, &RadioGroup::Click, this, &GraphLink::Refresh);
