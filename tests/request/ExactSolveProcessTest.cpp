@@ -2,7 +2,6 @@
 // the child's block is the one a solve on a thread writes, a child that fails ends in an error
 // with its reason, and a cancelled or failed solve leaves no child behind.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <atomic>
 #include <cerrno>
@@ -32,13 +31,6 @@ std::vector<std::string> Block(const ExactProblem& problem, const ExactSolution&
   testing::RecordingTranscript transcript;
   WriteExactBlock(problem, solution, transcript, {});
   return transcript.lines;
-}
-
-// Whether this process has a child, running or ended and not yet waited for: waitid fails only
-// when there is none.
-bool ChildLeft() {
-  siginfo_t info{};
-  return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0;
 }
 
 const std::string kMillionDigits = "1." + std::string(1000000, '0') + "1";
@@ -128,7 +120,7 @@ TEST(ExactSolveProcess, TheChildsBlockIsTheBlockOfASolveOnAThread) {
     ASSERT_TRUE(inProcess);
     EXPECT_EQ(Block(*problem, *inProcess),
               Block(*problem, *SolveExactProblem(*problem, ExactCancel{false})));
-    EXPECT_FALSE(ChildLeft());
+    EXPECT_FALSE(testing::HasChildProcess());
   }
 }
 
@@ -155,7 +147,7 @@ TEST(ExactSolveProcess, AChildThatFailsEndsInAnErrorWithItsReason) {
       EXPECT_STREQ(error.what(), c.message);
     }
     ::unsetenv(testing::kWorkerFaultVariable);
-    EXPECT_FALSE(ChildLeft());
+    EXPECT_FALSE(testing::HasChildProcess());
   }
 }
 
@@ -175,7 +167,7 @@ TEST(ExactSolveProcess, ACancelledSolveLeavesNoChild) {
     const std::optional<ExactSolution> solution = SolveExactProblemInProcess(*problem, cancel);
     stop.join();
     EXPECT_FALSE(solution);
-    EXPECT_FALSE(ChildLeft());
+    EXPECT_FALSE(testing::HasChildProcess());
   }
 }
 

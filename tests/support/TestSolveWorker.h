@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,6 +17,13 @@ inline constexpr const char* kWorkerFaultVariable = "ZANDRIX_TEST_SOLVE_WORKER_F
 
 // A test program solves long requests in a child of itself, as the window does: its main()
 // calls this first. Returns whether this process is that child, and then its exit status.
+// Whether this process has a child, running or ended and not yet waited for: waitid fails only
+// when there is none.
+inline bool HasChildProcess() {
+  siginfo_t info{};
+  return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0;
+}
+
 inline bool RunTestSolveWorker(int argc, char** argv, int& status) {
   if (!IsExactSolveWorker(argc, argv))
     return false;

@@ -2,7 +2,6 @@
 // settings taken at Enter, the fields' texts as typed, however long, and the block as written
 // in the output pane.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QAction>
 #include <QApplication>
@@ -110,12 +109,6 @@ class MainWindowRequestTest : public ::testing::Test {
 
   static bool ExactSolveOver() {
     return QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; }, 120000);
-  }
-  // Whether this process has a child, running or ended and not yet waited for: waitid fails
-  // only when there is none.
-  static bool HasChild() {
-    siginfo_t info{};
-    return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0;
   }
   static bool SolveThreadsEnded() {
     return QTest::qWaitFor([] { return BackgroundSolve::ThreadsRunning() == 0; }, 120000);
@@ -284,10 +277,10 @@ TEST_F(MainWindowRequestTest, EscapeEndsTheProcessOfALongSolve) {
   // Seconds of products of four million digits, each longer than a stop may take on a thread.
   Paste(Controls(*window).TxtD3, "1." + QString(4000000, QLatin1Char('0')) + "1");
   Enter();
-  ASSERT_TRUE(QTest::qWaitFor([] { return HasChild(); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return zandrix::testing::HasChildProcess(); }, 20000));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   ASSERT_TRUE(SolveThreadsEnded());
-  EXPECT_FALSE(HasChild());
+  EXPECT_FALSE(zandrix::testing::HasChildProcess());
   QCoreApplication::processEvents();
   EXPECT_EQ(Output(), "");
   EXPECT_TRUE(feedback.errors.isEmpty());
@@ -310,7 +303,7 @@ TEST_F(MainWindowRequestTest, AChildThatCrashesEndsInTheErrorBox) {
   ASSERT_TRUE(over);
   EXPECT_EQ(feedback.errors, QStringList{"The exact solver's process stopped on signal 11."});
   EXPECT_EQ(Output(), "");
-  EXPECT_FALSE(HasChild());
+  EXPECT_FALSE(zandrix::testing::HasChildProcess());
 }
 
 // The pane lays a line out whole, which takes seconds for a form of megabytes: the window writes
