@@ -147,8 +147,12 @@ void BackgroundSolve::abandonedEnded(const std::shared_ptr<Shared>& shared) {
 }
 
 void BackgroundSolve::finish(const std::shared_ptr<Shared>& shared) {
-  if (shared != running_)
-    return;  // cancelled after the thread had posted
+  if (shared != running_) {
+    // Cancelled after its thread had posted: that thread has ended its work too, and no other
+    // news of it comes, so a solve waiting for it starts now.
+    abandonedEnded(shared);
+    return;
+  }
   running_.reset();
   if (shared->delivery) {
     const Delivery delivery = std::move(shared->delivery);
