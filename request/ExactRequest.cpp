@@ -21,6 +21,23 @@ std::optional<ExactProblem> ReadExactProblem(
   return problem;
 }
 
+std::optional<ExactProblem> ReadExactProblemTexts(
+    std::span<const std::string_view> textsHighestPowerFirst, int digits, char decimalSeparator,
+    WithForms forms, FieldsReading* reading, WithWorking working) {
+  ExactProblem problem;
+  problem.forms = forms;
+  problem.working = working;
+  const FieldsReading read = ReadExactCoefficientTexts(textsHighestPowerFirst, decimalSeparator,
+                                                       problem.coefficients, problem.denominators);
+  if (reading != nullptr)
+    *reading = read;
+  if (!read)
+    return std::nullopt;
+  problem.degree = static_cast<int>(textsHighestPowerFirst.size()) - 1;
+  problem.digits = digits;
+  return problem;
+}
+
 std::optional<ExactSolution> SolveExactProblem(const ExactProblem& problem,
                                                const ExactCancel& cancel) {
   return SolveExactlyUnlessCancelled(problem.degree, problem.coefficients, problem.digits, cancel,

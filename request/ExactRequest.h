@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "CoefficientFields.h"
 #include "ExactRoots.h"
@@ -24,6 +25,8 @@ struct ExactProblem {
   int digits = 4;                              // read once: the whole block is rounded to it
   WithForms forms = WithForms::No;             // each root line also with its exact form
   WithWorking working = WithWorking::No;       // the working after the root lines
+
+  friend bool operator==(const ExactProblem&, const ExactProblem&) = default;
 };
 
 // Fills and reads the fields under `decimalSeparator`; nothing when they do not read, and then
@@ -31,6 +34,13 @@ struct ExactProblem {
 std::optional<ExactProblem> ReadExactProblem(
     std::span<CoefficientField* const> fieldsHighestPowerFirst, const PrecisionSource& precision,
     char decimalSeparator, WithForms forms = WithForms::No, FieldsReading* reading = nullptr,
+    WithWorking working = WithWorking::No);
+
+// The same for texts already taken from their fields (an empty text counts as "0"), at
+// `digits`: the reading half alone, which any thread may run.
+std::optional<ExactProblem> ReadExactProblemTexts(
+    std::span<const std::string_view> textsHighestPowerFirst, int digits, char decimalSeparator,
+    WithForms forms = WithForms::No, FieldsReading* reading = nullptr,
     WithWorking working = WithWorking::No);
 
 // SolveExactlyUnlessCancelled on the problem: the slow step, which any thread may run; nothing

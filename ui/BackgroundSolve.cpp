@@ -32,9 +32,8 @@ struct BackgroundSolve::Shared {
   std::mutex mutex;
   BackgroundSolve* owner = nullptr;
   BackgroundSolve* waiter = nullptr;
-  BackgroundSolve::Solved solved;
   BackgroundSolve::Failed failed;
-  std::optional<zandrix::ExactSolution> solution;
+  BackgroundSolve::Delivery delivery;
   QString failure;
 };
 
@@ -54,27 +53,37 @@ int BackgroundSolve::ThreadsRunning() {
 }
 
 void BackgroundSolve::Start(const zandrix::ExactProblem& problem, Solved solved, Failed failed) {
+  Start(
+      [solver = solver_, problem,
+       solved = std::move(solved)](const zandrix::ExactCancel& cancel) -> Delivery {
+        std::optional<zandrix::ExactSolution> solution = solver(problem, cancel);
+        if (!solution)
+          return {};
+        return [solved, solution = std::move(*solution)] { solved(solution); };
+      },
+      std::move(failed));
+}
+
+void BackgroundSolve::Start(Work work, Failed failed) {
   auto shared = std::make_shared<Shared>();
   shared->owner = this;
-  shared->solved = std::move(solved);
   shared->failed = std::move(failed);
   running_ = shared;
   if (abandoned_ != nullptr) {
-    waiting_ = problem;  // abandonedEnded starts it
+    waiting_ = std::move(work);  // abandonedEnded starts it
     return;
   }
-  launch(shared, problem);
+  launch(shared, std::move(work));
 }
 
-void BackgroundSolve::launch(const std::shared_ptr<Shared>& shared,
-                             const zandrix::ExactProblem& problem) {
+void BackgroundSolve::launch(const std::shared_ptr<Shared>& shared, Work work) {
   ++g_threadsRunning;
-  std::thread([shared, problem, solver = solver_] {
+  std::thread([shared, work = std::move(work)] {
     LowerThisThreadsPriority();
-    std::optional<zandrix::ExactSolution> solution;
+    Delivery delivery;
     QString failure;
     try {
-      solution = solver(problem, shared->cancel);
+      delivery = work(shared->cancel);
     } catch (const std::exception& error) {
       failure = QString::fromUtf8(error.what());
       if (failure.isEmpty())
@@ -90,7 +99,7 @@ void BackgroundSolve::launch(const std::shared_ptr<Shared>& shared,
     {
       const std::lock_guard lock(shared->mutex);
       if (shared->owner != nullptr) {
-        shared->solution = std::move(solution);
+        shared->delivery = std::move(delivery);
         shared->failure = failure;
         // A posted call is dropped with its receiver, should the object go before it runs.
         QMetaObject::invokeMethod(
@@ -102,6 +111,8 @@ void BackgroundSolve::launch(const std::shared_ptr<Shared>& shared,
             Qt::QueuedConnection);
       }
     }
+    // What a cancelled solve made goes with its thread, not with the object's.
+    delivery = nullptr;
     --g_threadsRunning;
   }).detach();
 }
@@ -110,7 +121,7 @@ void BackgroundSolve::Cancel() {
   if (running_ == nullptr)
     return;
   if (waiting_) {  // its thread never started
-    waiting_.reset();
+    waiting_ = nullptr;
     running_.reset();
     return;
   }
@@ -129,18 +140,24 @@ void BackgroundSolve::abandonedEnded(const std::shared_ptr<Shared>& shared) {
     return;
   abandoned_.reset();
   if (waiting_) {
-    const zandrix::ExactProblem problem = std::move(*waiting_);
-    waiting_.reset();
-    launch(running_, problem);
+    Work work = std::move(waiting_);
+    waiting_ = nullptr;
+    launch(running_, std::move(work));
   }
 }
 
 void BackgroundSolve::finish(const std::shared_ptr<Shared>& shared) {
-  if (shared != running_)
-    return;  // cancelled after the thread had posted
+  if (shared != running_) {
+    // Cancelled after its thread had posted: that thread has ended its work too, and no other
+    // news of it comes, so a solve waiting for it starts now.
+    abandonedEnded(shared);
+    return;
+  }
   running_.reset();
-  if (shared->solution) {
-    shared->solved(*shared->solution);
+  if (shared->delivery) {
+    const Delivery delivery = std::move(shared->delivery);
+    shared->delivery = nullptr;
+    delivery();
   } else if (!shared->failure.isEmpty()) {
     shared->failed(shared->failure);
   }

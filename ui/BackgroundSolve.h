@@ -23,6 +23,10 @@ class BackgroundSolve : public QObject {
                                                                      const zandrix::ExactCancel&)>;
   using Solved = std::function<void(const zandrix::ExactSolution&)>;
   using Failed = std::function<void(const QString& message)>;
+  // What a solve hands back to the object's thread: nothing when it was cancelled.
+  using Delivery = std::function<void()>;
+  // The whole work of a solve, run on its thread.
+  using Work = std::function<Delivery(const zandrix::ExactCancel&)>;
 
   explicit BackgroundSolve(QObject* parent, Solver solver = zandrix::SolveExactProblem);
   // Cancels a solve still running.
@@ -36,6 +40,9 @@ class BackgroundSolve : public QObject {
   // either `solved` or, when the solver throws (its library cannot be loaded, say), `failed`
   // runs, unless the solve is cancelled first. Only one at a time: call only while not Busy.
   void Start(const zandrix::ExactProblem& problem, Solved solved, Failed failed);
+  // The same for any work: its delivery, or `failed` when it throws, runs on this object's
+  // thread unless the solve is cancelled first.
+  void Start(Work work, Failed failed);
 
   // Drops the solve in progress, if any: neither of its callbacks will run.
   void Cancel();
@@ -45,14 +52,14 @@ class BackgroundSolve : public QObject {
 
  private:
   struct Shared;
-  void launch(const std::shared_ptr<Shared>& shared, const zandrix::ExactProblem& problem);
+  void launch(const std::shared_ptr<Shared>& shared, Work work);
   void finish(const std::shared_ptr<Shared>& shared);
   void abandonedEnded(const std::shared_ptr<Shared>& shared);
 
   Solver solver_;
   std::shared_ptr<Shared> running_;
-  // The problem of `running_` while it waits for `abandoned_` to end.
-  std::optional<zandrix::ExactProblem> waiting_;
+  // The work of `running_` while it waits for `abandoned_` to end.
+  Work waiting_;
   // The cancelled solve whose thread has not ended yet.
   std::shared_ptr<Shared> abandoned_;
 };

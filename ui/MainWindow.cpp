@@ -25,8 +25,10 @@
 #include "Artwork.h"
 #include "BackgroundSolve.h"
 #include "ColorValue.h"
+#include "EnteredExactRequest.h"
 #include "ExactLoader.h"
 #include "ExactRequest.h"
+#include "ExactSolveProcess.h"
 #include "FaultText.h"
 #include "FontDialog.h"
 #include "FormatNumber.h"
@@ -483,48 +485,62 @@ bool MainWindow::report(const zandrix::RequestResult& result, QLabel* status) {
 }
 
 void MainWindow::startExactSolve(const DegreeTab& tab) {
-  std::vector<LineEditField> adapters(tab.coefficients.begin(), tab.coefficients.end());
-  std::vector<zandrix::CoefficientField*> fields;
-  for (LineEditField& adapter : adapters) fields.push_back(&adapter);
-  zandrix::FieldsReading reading;
-  std::optional<zandrix::ExactProblem> read = zandrix::ReadExactProblem(
-      fields, SpinEditPrecision(ui_.precision), style_.decimalSeparator,
-      ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No, &reading,
+  // The block is written as the request was made at Enter: its digits, forms, language and
+  // separator, whatever the controls show by the time it arrives.
+  const EnteredExactRequest request = TakeExactRequest(
+      tab, ui_.precision->Value(), style_.decimalSeparator,
+      ui_.formsAction->isChecked() ? zandrix::WithForms::Yes : zandrix::WithForms::No,
       ui_.workingAction->isChecked() ? zandrix::WithWorking::Yes : zandrix::WithWorking::No);
-  if (!read) {
-    report({zandrix::RequestOutcome::InputError, zandrix::Fault::None,
-            zandrix::MessageOfRefusal(reading.refusal)},
-           tab.status);
-    return;
+  // Short fields read in well under a millisecond: their refusal shows at once, as in the classic
+  // mode. Long ones are read on the solve thread.
+  std::optional<ExactAnswer> read;
+  if (!request.hasLongField) {
+    read = ReadExactRequest(request, nullptr);
+    if (!read->reading) {
+      exactSolved(*read, style_, tab.status);
+      return;
+    }
   }
-  // Shared, not copied: a field's digits may run to megabytes.
-  const auto problem = std::make_shared<const zandrix::ExactProblem>(std::move(*read));
-  // The graph shows the equation as read, whatever the fields hold by the time it is solved.
-  auto graphRequest = std::make_shared<const zandrix::graph::GraphRequest>(graphRequestOf(tab));
-
   solveWait_ = std::make_unique<WaitCursor>();
-  QLabel* status = tab.status;
   exactSolve_->Start(
-      *problem,
-      // The block is written as the request was made at Enter: its digits, forms, language and
-      // separator, whatever the controls show by the time it arrives.
-      [this, problem, style = style_, status,
-       graphRequest](const zandrix::ExactSolution& solution) {
-        solveWait_.reset();
-        GuardedApplication::Guard([&] {
-          OutputTranscript transcript(ui_.output, outputLines_);
-          // A form's integers of many thousand digits would take the pane seconds to lay out.
-          zandrix::WriteExactBlock(*problem, solution, transcript, style,
-                                   zandrix::LongIntegers::Shortened);
-          transcript.Finish();  // the new lines are shown, and announced, before any error box
-          if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
-            graph_->Solved({*graphRequest, {{*problem, solution}}});
-        });
+      [this, request, read = std::move(read), style = style_, status = tab.status](
+          const zandrix::ExactCancel& cancel) mutable -> BackgroundSolve::Delivery {
+        if (!read)
+          read = ReadExactRequest(request, &cancel);
+        if (!read)
+          return {};
+        auto answer = std::make_shared<ExactAnswer>(std::move(*read));
+        // A long problem's single big-number steps take longer than a stop may: it is solved
+        // in a process of its own, which a cancel ends at once.
+        if (answer->reading &&
+            !SolveExactAnswer(*answer, zandrix::SolveExactProblemStoppingAtOnce, cancel))
+          return {};
+        return [this, answer, style, status] {
+          GuardedApplication::Guard([&] { exactSolved(*answer, style, status); });
+        };
       },
       [this](const QString& message) {
         solveWait_.reset();
         UserFeedback::ShowError(message);
       });
+}
+
+void MainWindow::exactSolved(const ExactAnswer& answer, const zandrix::TextStyle& style,
+                             QLabel* status) {
+  solveWait_.reset();
+  if (!answer.reading) {
+    report({zandrix::RequestOutcome::InputError, zandrix::Fault::None,
+            zandrix::MessageOfRefusal(answer.reading.refusal)},
+           status);
+    return;
+  }
+  OutputTranscript transcript(ui_.output, outputLines_);
+  // A form's integers of many thousand digits would take the pane seconds to lay out.
+  zandrix::WriteExactBlock(answer.problem, answer.solution, transcript, style,
+                           zandrix::LongIntegers::Shortened);
+  transcript.Finish();  // the new lines are shown, and announced, before any error box
+  if (report({zandrix::RequestOutcome::Solved, zandrix::Fault::None}, status))
+    graph_->Solved({answer.graph, {{answer.problem, answer.solution}}});
 }
 
 void MainWindow::cancelExactSolve() {

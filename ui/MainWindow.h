@@ -14,6 +14,7 @@ class BackgroundSolve;
 class OuterGeometry;
 class WaitCursor;
 class AboutBox;
+struct ExactAnswer;
 namespace zandrix {
 struct RequestResult;
 }
@@ -95,6 +96,8 @@ class MainWindow : public QMainWindow {
   zandrix::graph::GraphRequest graphRequestOf(const DegreeTab& tab) const;
   // The exact mode's solve runs on a thread of its own; the block is written when it ends.
   void startExactSolve(const DegreeTab& tab);
+  // Writes the block of an exact request, or its refusal, as the request was made.
+  void exactSolved(const ExactAnswer& answer, const zandrix::TextStyle& style, QLabel* status);
   void cancelExactSolve();
   // Shows the outcome of a request: input that did not read in the tab's status line with the
   // error beep, a fault in the error box. Returns whether the request solved.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "BackgroundSolve.h"
+#include "ExactSolveProcess.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "RegionalSeparators.h"
@@ -13,6 +14,9 @@
 #include "Version.h"
 
 int main(int argc, char** argv) {
+  // The child that solves a long exact request: before any Qt object, which it does not need.
+  if (zandrix::IsExactSolveWorker(argc, argv))
+    return zandrix::RunExactSolveWorker();
   GuardedApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Zandrix"));
   QCoreApplication::setApplicationVersion(QLatin1String(zandrix::kVersion));

@@ -4,8 +4,9 @@
 //  - the window now, each action timed from its key or click until the event loop is free again
 //    and the window repainted (target: at most 100 ms each): the paste (Ctrl+V), End, the focus
 //    leaving and coming back (Tab, Shift+Tab), the tab switch there and back, the language
-//    switch there and back, Ctrl+C, the reading at Enter, and closing the window during that
-//    solve; then the event thread's CPU time over two idle seconds with the caret in the field;
+//    switch there and back, Ctrl+C, Enter, the longest stall until its block is written, and
+//    closing the window during a solve; then the event thread's CPU time over two idle seconds with
+//    the caret in the field;
 //  - as before, a line edit holding the same text itself: its setText and repaint, and its CPU
 //    time over the same two idle seconds (1 MiB only unless --all-before: seconds each).
 //
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,9 +35,11 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "BackgroundSolve.h"
+#include "ExactSolveProcess.h"
 #include "LongField.h"
 #include "MainWindow.h"
 #include "MainWindowControls.h"
@@ -65,6 +70,26 @@ Stall StallOf(QWidget* widget, const std::function<void()>& action) {
 
 double StallMs(QWidget* widget, const std::function<void()>& action) {
   return StallOf(widget, action).ms;
+}
+
+// The longest time the event loop was held, between its turns, until `done` (at most 120 s).
+Stall LongestStallUntil(const std::function<bool()>& done) {
+  Stall longest;
+  QElapsedTimer clock, sinceTurn;
+  clock.start();
+  sinceTurn.start();
+  double cpu = ThreadCpuMs();
+  while (!done() && clock.elapsed() < 120000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = sinceTurn.nsecsElapsed() / 1e6;
+    const double cpuMs = ThreadCpuMs() - cpu;
+    if (ms > longest.ms)
+      longest = {ms, cpuMs};
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    sinceTurn.restart();
+    cpu = ThreadCpuMs();
+  }
+  return longest;
 }
 
 // The event thread's CPU milliseconds over `seconds` of an idle event loop.
@@ -131,7 +156,11 @@ void MeasureWindow(qsizetype mib) {
                   })});
   rows.push_back({"copy (Ctrl+C)", StallOf(d, [&] { Key(d, Qt::Key_C, Qt::ControlModifier); })});
   const double idleMs = IdleCpuMs(2.0);
-  rows.push_back({"Enter (reading the fields)", StallOf(d, [&] { Key(d, Qt::Key_Return); })});
+  rows.push_back({"Enter (taking the fields)", StallOf(d, [&] { Key(d, Qt::Key_Return); })});
+  rows.push_back({"until the block is written",
+                  LongestStallUntil([] { return QGuiApplication::overrideCursor() == nullptr; })});
+  // Again, for a solve that runs while the window closes.
+  Key(d, Qt::Key_Return);
   const bool solving = BackgroundSolve::ThreadsRunning() > 0;
   rows.push_back({"closing during the solve", StallOf(nullptr, [&] {
                     window->close();
@@ -172,6 +201,9 @@ void MeasureBefore(qsizetype mib) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The window solves long requests in a child of the running program: this one.
+  if (zandrix::IsExactSolveWorker(argc, argv))
+    return zandrix::RunExactSolveWorker();
   if (std::getenv("QT_QPA_PLATFORM") == nullptr)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);

@@ -9,10 +9,10 @@
 //  - 12 rounds of Enter and Esc 0.15 s apart on the last line: the most solve threads at once
 //    and the resident memory;
 //
-//  - the stop after Esc of the solve the window runs on its thread, for a field of four million
-//    digits with and without the exact forms and for one of 16 MiB without: the line's
-//    uncancelled solve time beside how long the solve runs on after the stop request set at
-//    several points of it (target: at most 100 ms);
+//  - the stop after Esc of a long solve, for a field of four million digits with and without
+//    the exact forms and for one of 16 MiB without, as before on a thread and now in a child
+//    process: the line's uncancelled solve time beside how long the solve runs on after the stop
+//    request set at 0.1 0.3 0.5 0.7 0.9 of it (target: at most 100 ms);
 //
 //  - the graph window's refresh of the same line, solved on a thread of its own: after a block
 //    at 4 digits (the graph solves at 18 for its places) and after a change of precision to 5
@@ -41,7 +41,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -50,6 +52,7 @@
 #include "ExactLoader.h"
 #include "ExactRequest.h"
 #include "ExactRoots.h"
+#include "ExactSolveProcess.h"
 #include "GraphModelFromExact.h"
 #include "GraphRequest.h"
 #include "GraphWindow.h"
@@ -343,54 +346,90 @@ void MeasureGraph(MainWindow& window, const Line& line, double limitSeconds) {
   }
 }
 
-// The solve the window runs on its thread for `line` (exact, at 18 digits): its time uncancelled
-// (the quicker of two, as the first pays for memory the others reuse), then stopped at fractions
-// of that time as Esc stops it, how long it ran on after each stop.
+// What a child process adds to a solve: its start (the program and the exact library loaded
+// and checked), the problem's and the solution's way through the socket and its end, for a line
+// that takes no time to solve (the quickest of five).
+void MeasureChildCost() {
+  using Clock = std::chrono::steady_clock;
+  const std::string_view texts[] = {"1", "-2", "1"};
+  const std::optional<zandrix::ExactProblem> problem =
+      zandrix::ReadExactProblemTexts(texts, 18, '.');
+  double thread = 1e9, child = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    const zandrix::ExactCancel never{false};
+    Clock::time_point start = Clock::now();
+    zandrix::SolveExactProblem(*problem, never);
+    thread = std::min(thread, std::chrono::duration<double>(Clock::now() - start).count());
+    start = Clock::now();
+    zandrix::SolveExactProblemInProcess(*problem, never);
+    child = std::min(child, std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  std::printf("  1 -2 1 solved on a thread in %.2f ms, in a child process in %.1f ms\n",
+              thread * 1e3, child * 1e3);
+}
+
+// A solve of `line` (exact, at 18 digits) as before, on a thread, and as the window runs a long
+// one now, in a child process: each one's time uncancelled (the quicker of two, as the first
+// pays for memory the others reuse), then stopped at fractions of that time as Esc stops it,
+// how long it ran on after each stop (for the child: until it was killed and reaped).
 void MeasureStops(const char* what, const Line& line, zandrix::WithForms forms) {
   using Clock = std::chrono::steady_clock;
-  std::array<zandrix::ExactDecimal, 4> c{};
-  for (int i = 0; i < 4; ++i)
-    if (!zandrix::ReadExactDecimal(line[static_cast<std::size_t>(i)], '.', c[3 - i]))
-      return;
+  std::vector<std::string_view> texts(line.begin(), line.end());
+  const std::optional<zandrix::ExactProblem> problem =
+      zandrix::ReadExactProblemTexts(texts, 18, '.', forms);
+  if (!problem)
+    return;
   const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
-  zandrix::ExactCancel never{false};
-  double whole = 0;
-  for (int run = 0; run < 2; ++run) {
-    const Clock::time_point start = Clock::now();
-    zandrix::SolveExactlyUnlessCancelled(3, c, 18, never, forms);
-    const double taken = seconds(Clock::now() - start);
-    whole = run == 0 ? taken : std::min(whole, taken);
+  using Solver = std::optional<zandrix::ExactSolution> (*)(const zandrix::ExactProblem&,
+                                                           const zandrix::ExactCancel&);
+  const struct {
+    const char* where;
+    Solver solve;
+  } ways[] = {{"as before, on a thread", zandrix::SolveExactProblem},
+              {"now, in a child process", zandrix::SolveExactProblemInProcess}};
+  std::printf("  %s\n", what);
+  for (const auto& way : ways) {
+    zandrix::ExactCancel never{false};
+    double whole = 0;
+    for (int run = 0; run < 2; ++run) {
+      const Clock::time_point start = Clock::now();
+      way.solve(*problem, never);
+      const double taken = seconds(Clock::now() - start);
+      whole = run == 0 ? taken : std::min(whole, taken);
+    }
+    std::printf("    %-24s solved uncancelled in %.2f s; ran on after Esc for", way.where, whole);
+    double worst = 0;
+    for (const double fraction : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+      zandrix::ExactCancel cancel{false};
+      Clock::time_point ended;
+      bool finished = false;  // the solve ended before the stop request
+      std::thread solve([&] {
+        finished = way.solve(*problem, cancel).has_value();
+        ended = Clock::now();
+      });
+      std::this_thread::sleep_for(std::chrono::duration<double>(whole * fraction));
+      const Clock::time_point cancelled = Clock::now();
+      cancel.store(true);
+      solve.join();
+      const double late = std::max(0.0, seconds(ended - cancelled)) * 1e3;
+      worst = std::max(worst, late);
+      if (finished)
+        std::printf(" (done)");
+      else
+        std::printf(" %.0f", late);
+      std::fflush(stdout);
+    }
+    std::printf(" ms; at most %.0f ms (target <= 100 ms): %s\n", worst,
+                worst <= 100 ? "met" : "NOT MET");
   }
-  std::printf("  %s: solved uncancelled in %.2f s; ran on after Esc for", what, whole);
-  double worst = 0;
-  for (const double fraction : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-    zandrix::ExactCancel cancel{false};
-    Clock::time_point ended;
-    bool finished = false;  // the solve ended before the stop request
-    std::thread solve([&] {
-      finished = zandrix::SolveExactlyUnlessCancelled(3, c, 18, cancel, forms).has_value();
-      ended = Clock::now();
-    });
-    std::this_thread::sleep_for(std::chrono::duration<double>(whole * fraction));
-    const Clock::time_point cancelled = Clock::now();
-    cancel.store(true);
-    solve.join();
-    const double late = std::max(0.0, seconds(ended - cancelled)) * 1e3;
-    worst = std::max(worst, late);
-    if (finished)
-      std::printf(" (done)");
-    else
-      std::printf(" %.0f", late);
-    std::fflush(stdout);
-  }
-  std::printf(
-      " ms (Esc at 0.1 0.3 0.5 0.7 0.9 of the solve); at most %.0f ms (target <= 100 ms): %s\n",
-      worst, worst <= 100 ? "met" : "NOT MET");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The window solves long requests in a child of the running program: this one.
+  if (zandrix::IsExactSolveWorker(argc, argv))
+    return zandrix::RunExactSolveWorker();
   if (std::getenv("QT_QPA_PLATFORM") == nullptr)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
@@ -433,6 +472,7 @@ int main(int argc, char** argv) {
   EnterAndEscape(window, lines.back(), 12);
 
   std::printf("\nthe stop after Esc of a long exact cubic at 18 digits\n");
+  MeasureChildCost();
   const Line fourMillion = {"1", "3", "3", "1." + std::string(4000000, '0') + "1"};
   MeasureStops("four million digits", fourMillion, zandrix::WithForms::No);
   MeasureStops("four million digits, exact forms", fourMillion, zandrix::WithForms::Yes);

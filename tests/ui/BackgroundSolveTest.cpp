@@ -83,4 +83,24 @@ TEST(BackgroundSolve, AWorkerGoneWhileItsCancelledSolveRunsIsLeftAlone) {
   EXPECT_EQ(counter->started.load(), 1);
 }
 
+// A solve cancelled after its thread had handed its outcome over, but before the event loop
+// delivered it, has ended all the same: the next solve starts rather than waiting for it.
+TEST(BackgroundSolve, ASolveCancelledAfterItEndedDoesNotHoldTheNextOne) {
+  int solved = 0;
+  BackgroundSolve worker(nullptr, [](const zandrix::ExactProblem&, const zandrix::ExactCancel&) {
+    return std::optional<zandrix::ExactSolution>(zandrix::ExactSolution{});
+  });
+  worker.Start(
+      {}, [&](const zandrix::ExactSolution&) { ++solved; }, [](const QString&) {});
+  // Waited for without running the event loop, as when the window's thread is held meanwhile.
+  while (BackgroundSolve::ThreadsRunning() > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  worker.Cancel();
+  worker.Start(
+      {}, [&](const zandrix::ExactSolution&) { ++solved; }, [](const QString&) {});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return solved > 0; }, 20000));
+  EXPECT_EQ(solved, 1);
+  EXPECT_FALSE(worker.Busy());
+}
+
 }  // namespace

@@ -33,6 +33,7 @@
 #include "RadioGroup.h"
 #include "RecordingTranscript.h"
 #include "SpinEdit.h"
+#include "TestSolveWorker.h"
 #include "UserFeedback.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -245,6 +246,64 @@ TEST_F(MainWindowRequestTest, ALongFieldIsSolvedWhole) {
   for (const std::string& line : expected.lines) block += (block.empty() ? "" : "\n") + line;
   EXPECT_EQ(Output().toStdString(), block);
   EXPECT_TRUE(feedback.errors.isEmpty());
+}
+
+// Enter only takes the fields' texts as they are then; they are read on the solve thread, so a
+// field of megabytes never holds the window. The window learns anything of the reading only from
+// its event loop, which a key press does not run: right after Enter nothing is read yet, even of
+// a field that does not read, and a change made then does not count.
+TEST_F(MainWindowRequestTest, EnterLeavesTheReadingOfTheFieldsToTheSolveThread) {
+  Controls(*window).MnuOptExact->trigger();
+  Type3("1", "3", "3", "");
+  Paste(Controls(*window).TxtD3, "1." + QString(100000, QLatin1Char('0')) + "x");
+  Enter();
+  EXPECT_EQ(Controls(*window).PnlStatus3->text(), "") << "read at Enter";
+  EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+  Type(Controls(*window).TxtD3, "1");
+
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_EQ(Controls(*window).PnlStatus3->text(), "Incorrect: input must be numeric")
+      << "not the text of its Enter";
+  EXPECT_EQ(Output(), "");
+  EXPECT_TRUE(feedback.errors.isEmpty());
+}
+
+// A request with a long field is solved in a child process, which Esc ends at once: the child
+// is killed and reaped, no solve thread is left, nothing is written, and the next Enter solves.
+TEST_F(MainWindowRequestTest, EscapeEndsTheProcessOfALongSolve) {
+  Controls(*window).MnuOptExact->trigger();
+  Controls(*window).TxtPrecision->SetValue(18);
+  Type3("1", "3", "3", "");
+  // Seconds of products of four million digits, each longer than a stop may take on a thread.
+  Paste(Controls(*window).TxtD3, "1." + QString(4000000, QLatin1Char('0')) + "1");
+  Enter();
+  ASSERT_TRUE(QTest::qWaitFor([] { return zandrix::testing::HasChildProcess(); }, 20000));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(SolveThreadsEnded());
+  EXPECT_FALSE(zandrix::testing::HasChildProcess());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Output(), "");
+  EXPECT_TRUE(feedback.errors.isEmpty());
+
+  Type(Controls(*window).TxtD3, "1");
+  Enter();
+  ASSERT_TRUE(ExactSolveOver());
+  EXPECT_TRUE(Output().startsWith("x^3 + 3 x^2 + 3 x + 1 = 0\n")) << Output().toStdString();
+}
+
+// A child that crashes ends in the window's error box with the reason; the window goes on.
+TEST_F(MainWindowRequestTest, AChildThatCrashesEndsInTheErrorBox) {
+  Controls(*window).MnuOptExact->trigger();
+  Type3("1", "3", "3", "");
+  Paste(Controls(*window).TxtD3, "1." + QString(100000, QLatin1Char('0')) + "1");
+  ::setenv(zandrix::testing::kWorkerFaultVariable, "crash", 1);
+  Enter();
+  const bool over = ExactSolveOver();
+  ::unsetenv(zandrix::testing::kWorkerFaultVariable);
+  ASSERT_TRUE(over);
+  EXPECT_EQ(feedback.errors, QStringList{"The exact solver's process stopped on signal 11."});
+  EXPECT_EQ(Output(), "");
+  EXPECT_FALSE(zandrix::testing::HasChildProcess());
 }
 
 // The pane lays a line out whole, which takes seconds for a form of megabytes: the window writes

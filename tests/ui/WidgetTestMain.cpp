@@ -6,8 +6,12 @@
 #include <cstdlib>
 
 #include "GuardedApplication.h"
+#include "TestSolveWorker.h"
 
 int main(int argc, char** argv) {
+  // The window solves long requests in a child of this program; the child needs no Qt.
+  if (int status = 0; zandrix::testing::RunTestSolveWorker(argc, argv, status))
+    return status;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   GuardedApplication app(argc, argv);

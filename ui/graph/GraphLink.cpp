@@ -5,6 +5,7 @@
 
 #include "BackgroundSolve.h"
 #include "ExactRequest.h"
+#include "ExactSolveProcess.h"
 #include "FormatNumber.h"
 #include "GraphModelFromExact.h"
 #include "GraphWindow.h"
@@ -14,7 +15,9 @@
 namespace zandrix::graph {
 
 GraphLink::GraphLink(QWidget* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow) {
-  solve_ = new BackgroundSolve(this);
+  // The graph solves the window's long requests again at other precisions: in a process of
+  // their own, as the window does, so that a new block or a close stops them at once.
+  solve_ = new BackgroundSolve(this, zandrix::SolveExactProblemStoppingAtOnce);
 }
 
 void GraphLink::Solved(SolvedEquation equation) {

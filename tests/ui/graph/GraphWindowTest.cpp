@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -32,6 +33,7 @@
 #include "RadioGroup.h"
 #include "SettingsLocation.h"
 #include "SpinEdit.h"
+#include "TestSolveWorker.h"
 #include "UserFeedback.h"
 
 // Readable QString values in failure messages.
@@ -422,6 +424,21 @@ TEST_F(GraphWindowTest, SupersededSolveNeverDrawsItsPicture) {
       AwaitGraph();
     }
   }
+}
+
+// The graph solves a long block again at 18 digits for its places: in a child process, as the
+// window does, which Clear ends at once, leaving no child and no solve thread.
+TEST_F(GraphWindowTest, ALongBlocksOwnSolveRunsInAChildThatClearEnds) {
+  Show();
+  OpenGraph();
+  Controls(*window_).MnuOptExact->trigger();
+  Solve3Pasted("1", "3", "3", SlowConstantTerm(4000000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; }, 120000));
+  ASSERT_TRUE(Graph()->Working());
+  EXPECT_TRUE(QTest::qWaitFor([] { return zandrix::testing::HasChildProcess(); }, 20000));
+  Controls(*window_).BtnClear->click();
+  ASSERT_TRUE(QTest::qWaitFor([] { return BackgroundSolve::ThreadsRunning() == 0; }, 60000));
+  EXPECT_FALSE(zandrix::testing::HasChildProcess());
 }
 
 // A block the transcript solved exactly hands its solution to the graph: at 18 digits, which also
