@@ -54,16 +54,19 @@ const Line kLines[] = {
     {"extreme exponents", {"1E-4950", "1", "-2", "1"}, 18, WithForms::No},
     {"a field of a million digits", {"1", "3", "3", kMillionDigits}, 4, WithForms::No},
     {"working of a parabola", {"1", "-3", "1"}, 6, WithForms::Yes, WithWorking::Yes},
-    {"working of a cubic with a pair", {"1", "-1", "-1", "1.00001"}, 4, WithForms::No,
+    {"working of a cubic with a pair",
+     {"1", "-1", "-1", "1.00001"},
+     4,
+     WithForms::No,
      WithWorking::Yes},
-    {"working, forms, turning points", {"1", "0", "-2", "0"}, 18, WithForms::Yes,
-     WithWorking::Yes},
+    {"working, forms, turning points", {"1", "0", "-2", "0"}, 18, WithForms::Yes, WithWorking::Yes},
 };
 
 TEST(ExactWire, ProblemsCrossUnchanged) {
   for (const Line& line : kLines) {
     SCOPED_TRACE(line.name);
-    const std::optional<ExactProblem> problem = Problem(line.texts, line.digits, line.forms, line.working);
+    const std::optional<ExactProblem> problem =
+        Problem(line.texts, line.digits, line.forms, line.working);
     ASSERT_TRUE(problem);
     EXPECT_EQ(ProblemOfBytes(ProblemBytes(*problem)), problem);
   }
@@ -120,7 +123,8 @@ TEST(ExactSolveProcess, OnlyProblemsOfLongNumbersGoToAChild) {
 TEST(ExactSolveProcess, TheChildsBlockIsTheBlockOfASolveOnAThread) {
   for (const Line& line : kLines) {
     SCOPED_TRACE(line.name);
-    const std::optional<ExactProblem> problem = Problem(line.texts, line.digits, line.forms, line.working);
+    const std::optional<ExactProblem> problem =
+        Problem(line.texts, line.digits, line.forms, line.working);
     ASSERT_TRUE(problem);
     const std::optional<ExactSolution> inProcess =
         SolveExactProblemInProcess(*problem, ExactCancel{false});
