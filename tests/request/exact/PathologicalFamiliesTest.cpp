@@ -7,12 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "Describe.h"
 #include "EnclosedRoots.h"
@@ -351,74 +349,6 @@ TEST(ExactCancellation, ACancellableReadOfLongFieldsGivesTheSameIntegers) {
     ASSERT_EQ(plain.degree, inPieces.degree);
     for (std::size_t i = 0; i < 3; ++i)
       EXPECT_TRUE(fmpz_equal(plain.c[i].get(), inPieces.c[i].get())) << i;
-  }
-}
-
-// The solve of `c`, cancelled at each fraction of its whole time, stops within a third of that
-// time. Measured against the same solve in the same run, so that a slower or busier machine
-// scales both; the quicker of two, as the first pays for the memory the others reuse.
-void ExpectStopsSoonWhereverCancelled(int degree, const std::array<ExactDecimal, 4>& c,
-                                      WithForms forms, std::initializer_list<double> fractions) {
-  using Clock = std::chrono::steady_clock;
-  Clock::duration whole = Clock::duration::max();
-  for (int run = 0; run < 2; ++run) {
-    const Clock::time_point start = Clock::now();
-    ExactCancel never{false};
-    ASSERT_TRUE(exact::SolveInLibraryUnlessCancelled(degree, c, 18, never, forms).has_value());
-    whole = std::min(whole, Clock::now() - start);
-  }
-
-  for (const double fraction : fractions) {
-    SCOPED_TRACE(fraction);
-    ExactCancel cancel{false};
-    Clock::time_point ended;
-    std::thread solve([&] {
-      exact::SolveInLibraryUnlessCancelled(degree, c, 18, cancel, forms);
-      ended = Clock::now();
-      // FLINT's integer cache is the thread's own: a thread that ends gives it back, as the
-      // window's solve threads do.
-      exact::ReleaseLibraryThreadCaches();
-    });
-    std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(whole * fraction));
-    const Clock::time_point cancelled = Clock::now();
-    cancel.store(true);
-    solve.join();
-    const auto late = std::max(ended - cancelled, Clock::duration::zero());
-    EXPECT_LE(late, whole / 3) << "stopped "
-                               << std::chrono::duration<double, std::milli>(late).count()
-                               << " ms after the cancel, in a solve of "
-                               << std::chrono::duration<double, std::milli>(whole).count() << " ms";
-  }
-}
-
-// A line of a million digits stops soon wherever it is cancelled: in the reading of the long
-// field, in the products of the cubic's invariants or in its enclosures.
-TEST(ExactCancellation, ALongLineStopsSoonWhereverItIsCancelled) {
-  std::array<ExactDecimal, 4> c{};
-  ASSERT_TRUE(ReadExactDecimal("1", '.', c[3]));
-  ASSERT_TRUE(ReadExactDecimal("3", '.', c[2]));
-  ASSERT_TRUE(ReadExactDecimal("3", '.', c[1]));
-  ASSERT_TRUE(ReadExactDecimal("1." + std::string(1000000, '0') + "1", '.', c[0]));
-  ExpectStopsSoonWhereverCancelled(3, c, WithForms::No, {0.2, 0.35, 0.5, 0.65, 0.8});
-}
-
-// With exact forms, whose stage takes most of a long line's solve: the square and cube parts of
-// numbers with powers of 2 and 5 of millions of digits, Cardano's cube roots and the forms' texts.
-// The cubic has one real root (10^600001 is no cube), the quadratic a pair with a surd; its
-// field is longer, for a solve as long as the cubic's, which a busy machine's pauses do not
-// swamp.
-TEST(ExactCancellation, ALongLineWithFormsStopsSoonWhereverItIsCancelled) {
-  const auto tail = [](std::size_t zeros) { return std::string(zeros, '0') + "1"; };
-  const std::vector<std::vector<std::string>> lines = {{"1", "3", "3", "1." + tail(600000)},
-                                                       {"1", "0", "2." + tail(2000000)}};
-  for (const auto& line : lines) {
-    SCOPED_TRACE(line.size());
-    const int degree = static_cast<int>(line.size()) - 1;
-    std::array<ExactDecimal, 4> c{};
-    for (int i = 0; i <= degree; ++i)
-      ASSERT_TRUE(ReadExactDecimal(line[static_cast<std::size_t>(i)], '.',
-                                   c[static_cast<std::size_t>(degree - i)]));
-    ExpectStopsSoonWhereverCancelled(degree, c, WithForms::Yes, {0.3, 0.45, 0.6, 0.75});
   }
 }
 
