@@ -29,8 +29,11 @@ inline bool RunTestSolveWorker(int argc, char** argv, int& status) {
     return false;
   const char* fault = std::getenv(kWorkerFaultVariable);
   const std::string_view kind = fault != nullptr ? fault : "";
-  if (kind == "crash")
+  if (kind == "crash") {
+    // The default action, not a sanitizer's handler, which would turn the crash into an exit.
+    std::signal(SIGSEGV, SIG_DFL);
     std::raise(SIGSEGV);
+  }
   if (kind == "exit") {
     status = 3;
     return true;
