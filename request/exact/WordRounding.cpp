@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 
 #include "DecimalPowers.h"
 
@@ -155,29 +156,34 @@ std::optional<Cell> RoundQuotientInWords(const fmpz_t num, const fmpz_t den, int
 
 std::optional<Cell> RoundSurdInWords(const fmpz_t a, const fmpz_t b, const fmpz_t c, const fmpz_t d,
                                      int precision) {
-  const std::optional<Wide> wa = Word(a);
-  const std::optional<Wide> wb = Word(b);
+  if (COEFF_IS_MPZ(*a) || COEFF_IS_MPZ(*b) || COEFF_IS_MPZ(*d))
+    return std::nullopt;  // beyond 62 bits
+  // The same number over the smallest denominator: the working's surds often share factors of
+  // ten and of the leading coefficient, and smaller terms keep more of them within range.
+  const std::int64_t common = std::gcd(std::gcd(fmpz_get_si(a), fmpz_get_si(b)), fmpz_get_si(d));
+  const Wide wa = fmpz_get_si(a) / common;
+  const Wide wb = fmpz_get_si(b) / common;
+  const Wide wd = fmpz_get_si(d) / common;
   const std::optional<Wide> wc = Word(c);
-  const std::optional<Wide> wd = Word(d);
-  if (!wa || !wb || !wc || !wd)
+  if (!wc)
     return std::nullopt;
-  const std::optional<Wide> bb = Times(*wb, *wb);
+  const std::optional<Wide> bb = Times(wb, wb);
   const std::optional<Wide> bbc = bb ? Times(*bb, *wc) : std::nullopt;
-  const std::optional<Wide> aa = Times(*wa, *wa);
+  const std::optional<Wide> aa = Times(wa, wa);
   if (!bbc || !aa)
     return std::nullopt;
   // The sign of a + b sqrt(c), as SurdSign; b sqrt(c) is irrational, so never zero.
-  const int sa = *wa > 0 ? 1 : (*wa < 0 ? -1 : 0);
-  const int sb = *wb > 0 ? 1 : -1;
+  const int sa = wa > 0 ? 1 : (wa < 0 ? -1 : 0);
+  const int sb = wb > 0 ? 1 : -1;
   const int sign = (sa == 0 || sa == sb) ? sb : (*aa > *bbc ? sa : sb);
   // |value| = (A + B sqrt(c)) / d; the first guess at E as RoundSurd makes it.
-  const Wide A = *wa * sign;
-  const Wide B = *wb * sign;
+  const Wide A = wa * sign;
+  const Wide B = wb * sign;
   std::int64_t e = 0;
   if (A >= 0 && B >= 0)
-    e = SumDigits(A, *bbc) - Digits(*wd) + 1;
+    e = SumDigits(A, *bbc) - Digits(wd) + 1;
   else
-    e = Digits(*aa - *bbc) - SumDigits(A, *bbc) - Digits(*wd) + 1;
+    e = Digits(*aa - *bbc) - SumDigits(A, *bbc) - Digits(wd) + 1;
   Wide scaledA = 0;
   Wide scaledB = 0;
   Wide scaledD = 0;
@@ -185,7 +191,7 @@ std::optional<Cell> RoundSurdInWords(const fmpz_t a, const fmpz_t b, const fmpz_
     const std::int64_t shift = precision - e;
     const std::optional<Wide> sA = shift >= 0 ? TimesTenTo(A, shift) : A;
     const std::optional<Wide> sB = shift >= 0 ? TimesTenTo(B, shift) : B;
-    const std::optional<Wide> sD = shift >= 0 ? *wd : TimesTenTo(*wd, -shift);
+    const std::optional<Wide> sD = shift >= 0 ? wd : TimesTenTo(wd, -shift);
     if (!sA || !sB || !sD)
       return std::nullopt;
     scaledA = *sA;
