@@ -1,6 +1,7 @@
 #include "DecimalRounding.h"
 
 #include "DecimalPowers.h"
+#include "WordRounding.h"
 
 #include <charconv>
 #include <cmath>
@@ -101,6 +102,8 @@ RoundedDecimal RoundQuotient(const fmpz_t num, const fmpz_t den, int precision, 
     *exact = true;
   if (fmpz_is_zero(num))
     return {};
+  if (const std::optional<Cell> cell = RoundQuotientInWords(num, den, precision, exact))
+    return FromWholeNumber(cell->negative, cell->n, cell->e);
   const bool negative = (fmpz_sgn(num) < 0) != (fmpz_sgn(den) < 0);
   Integer a, b, scaled, bound, power;
   fmpz_abs(a.get(), num);

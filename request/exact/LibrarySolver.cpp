@@ -33,14 +33,13 @@ bool IsOne(const ExactDecimal& value, const ExactDecimal& denominator) {
   return value.digits == denominator.digits && value.exponent == denominator.exponent;
 }
 
-// Nothing only when `cancel` was set.
-std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>& coefficients,
-                                   const ExactDenominators& denominators, int precision,
-                                   const ExactCancel* cancel, WithForms forms,
-                                   WithWorking working) {
+// Solves into `out`, which the callers return in place: a solution with its working is large
+// to move. False only when `cancel` was set.
+bool Solve(int degree, const std::array<ExactDecimal, 4>& coefficients,
+           const ExactDenominators& denominators, int precision, const ExactCancel* cancel,
+           WithForms forms, WithWorking working, ExactSolution& out) {
   const int p = ClampPrecision(precision);
   const int highest = degree == 3 ? 3 : 2;
-  ExactSolution out;
   // A degree-3 request without its cube term is answered as a degree-2 one, line and all.
   out.degree = highest == 3 && !coefficients[3].IsZero() ? 3 : 2;
   for (int i = 0; i <= out.degree; ++i) {
@@ -49,41 +48,41 @@ std::optional<ExactSolution> Solve(int degree, const std::array<ExactDecimal, 4>
     out.coefficientIsOne[at] = IsOne(coefficients[at], denominators[at]);
   }
   if (Cancelled(cancel))
-    return std::nullopt;
+    return false;
 
   const exact::IntegerPolynomial f =
       exact::FromDecimals(coefficients, highest, denominators, cancel);
   if (Cancelled(cancel))
-    return std::nullopt;
+    return false;
   if (f.degree < 0) {
     out.kind = RootKind::Identity;
-    return out;
+    return true;
   }
   if (f.degree == 0) {
     out.kind = RootKind::FalseEquation;
-    return out;
+    return true;
   }
   if (Cancelled(cancel))
-    return std::nullopt;
+    return false;
   std::optional<exact::RootSet> roots = exact::SolveFiltered(f, p);
   if (!roots)
     roots = exact::SolveByEnclosures(f, p, cancel);
   if (!roots)
-    return std::nullopt;
+    return false;
   exact::Arrange(f.degree, std::move(*roots), out);
   if (forms == WithForms::Yes) {
     if (Cancelled(cancel))
-      return std::nullopt;
+      return false;
     exact::AttachForms(f, out, cancel);
     if (Cancelled(cancel))
-      return std::nullopt;
+      return false;
   }
   if (working == WithWorking::Yes) {
     exact::AttachWorking(f, coefficients, denominators, p, forms, out, cancel);
     if (Cancelled(cancel))
-      return std::nullopt;
+      return false;
   }
-  return out;
+  return true;
 }
 
 }  // namespace
@@ -93,14 +92,19 @@ namespace exact {
 ExactSolution SolveInLibrary(int degree, const std::array<ExactDecimal, 4>& coefficients,
                              int precision, WithForms forms, const ExactDenominators& denominators,
                              WithWorking working) {
-  return std::move(*Solve(degree, coefficients, denominators, precision, nullptr, forms, working));
+  ExactSolution out;
+  Solve(degree, coefficients, denominators, precision, nullptr, forms, working, out);
+  return out;
 }
 
 std::optional<ExactSolution> SolveInLibraryUnlessCancelled(
     int degree, const std::array<ExactDecimal, 4>& coefficients, int precision,
     const ExactCancel& cancel, WithForms forms, const ExactDenominators& denominators,
     WithWorking working) {
-  return Solve(degree, coefficients, denominators, precision, &cancel, forms, working);
+  std::optional<ExactSolution> out(std::in_place);
+  if (!Solve(degree, coefficients, denominators, precision, &cancel, forms, working, *out))
+    return std::nullopt;
+  return out;
 }
 
 void ReleaseLibraryThreadCaches() {

@@ -6,6 +6,7 @@
 #include "DecimalPowers.h"
 #include "DecimalRounding.h"
 #include "Integer.h"
+#include "WordRounding.h"
 
 namespace zandrix::exact {
 namespace {
@@ -62,6 +63,8 @@ RoundedDecimal RoundSurd(const fmpz_t a, const fmpz_t b, const fmpz_t c, const f
     fmpz_add(num.get(), num.get(), a);
     return RoundQuotient(num.get(), d, precision);
   }
+  if (const std::optional<Cell> cell = RoundSurdInWords(a, b, c, d, precision))
+    return CellValue(*cell, precision);
   const int sign = SurdSign(a, b, c);
   // |value| = (A + B sqrt(c)) / d.
   Integer A, B, bbc;
