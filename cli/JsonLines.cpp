@@ -71,45 +71,37 @@ void AppendWorking(std::string& out, const WorkingRecord& working) {
     out.append("null");
     return;
   }
-  const bool forms = working.forms;
-  out.append("{\"discriminant\":");
-  AppendJsonString(out, working.discriminant);
-  if (forms) {
-    out.append(",\"discriminant_form\":");
-    AppendJsonString(out, working.discriminantForm);
-  }
-  out.append(",\"vertex\":");
-  if (working.hasVertex) {
-    AppendPoint(out, working.vertex);
-  } else {
-    out.append("null");
-  }
-  if (forms) {
-    out.append(",\"vertex_form\":");
-    if (working.hasVertex) {
-      AppendPoint(out, working.vertexForm);
-    } else {
-      out.append("null");
+  // Each key, then with forms its "_form" twin written the same way.
+  char separator = '{';
+  const auto key = [&](std::string_view name, std::string_view suffix) {
+    out.push_back(separator);
+    separator = ',';
+    out.push_back('"');
+    out.append(name);
+    out.append(suffix);
+    out.append("\":");
+  };
+  const auto field = [&](std::string_view name, const auto& value, const auto& form, auto write) {
+    key(name, "");
+    write(value);
+    if (working.forms) {
+      key(name, "_form");
+      write(form);
     }
-  }
-  out.append(",\"turning_points\":");
-  AppendPoints(out, working.turningPoints);
-  if (forms) {
-    out.append(",\"turning_points_form\":");
-    AppendPoints(out, working.turningPointsForm);
-  }
-  out.append(",\"inflection_points\":");
-  AppendPoints(out, working.inflectionPoints);
-  if (forms) {
-    out.append(",\"inflection_points_form\":");
-    AppendPoints(out, working.inflectionPointsForm);
-  }
-  out.append(",\"factored\":");
-  AppendJsonString(out, working.factored);
-  if (forms) {
-    out.append(",\"factored_form\":");
-    AppendJsonString(out, working.factoredForm);
-  }
+  };
+  const auto text = [&](const std::string& value) { AppendJsonString(out, value); };
+  const auto points = [&](const auto& value) { AppendPoints(out, value); };
+  const auto vertex = [&](const auto& value) {
+    if (working.hasVertex)
+      AppendPoint(out, value);
+    else
+      out.append("null");
+  };
+  field("discriminant", working.discriminant, working.discriminantForm, text);
+  field("vertex", working.vertex, working.vertexForm, vertex);
+  field("turning_points", working.turningPoints, working.turningPointsForm, points);
+  field("inflection_points", working.inflectionPoints, working.inflectionPointsForm, points);
+  field("factored", working.factored, working.factoredForm, text);
   out.push_back('}');
 }
 
